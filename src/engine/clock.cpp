@@ -1,0 +1,28 @@
+#include "engine/clock.h"
+
+#include <utility>
+
+namespace engine {
+
+void Clock::Callback::operator()() const {
+    if (!owner.expired()) function();
+}
+
+void Clock::runFrame() {
+    ++frames_;
+    while (!timers_.empty() && timers_.begin()->first <= now()) timers_.extract(timers_.begin()).mapped()();
+
+    std::erase_if(frameHandlers_, [](const Callback& handler) { return handler.owner.expired(); });
+    // A handler may add others, which first run on the next frame.
+    for (const Callback& handler : std::vector(frameHandlers_)) handler();
+}
+
+void Schedule::after(Milliseconds delay, std::function<void()> callback) {
+    clock_.timers_.emplace(clock_.now() + delay, Clock::Callback{alive_, std::move(callback)});
+}
+
+void Schedule::everyFrame(std::function<void()> handler) {
+    clock_.frameHandlers_.push_back({alive_, std::move(handler)});
+}
+
+}  // namespace engine

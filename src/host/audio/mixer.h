@@ -1,0 +1,66 @@
+#pragma once
+
+#include <array>
+#include <filesystem>
+#include <mutex>
+#include <optional>
+#include <set>
+#include <span>
+#include <string>
+
+#include "engine/audiochannels.h"
+#include "host/audio/decoder.h"
+#include "host/audio/ramp.h"
+#include "host/audio/stream.h"
+
+namespace host {
+
+/// The audio channels, summed in software. Its only clock is the frames that mix() is asked for.
+///
+/// One thread may call mix() while another uses the channels. The sounds are decoded inside mix(), so they
+/// go on whatever the game's thread is busy with. A number that is no channel's throws std::out_of_range.
+class Mixer : public engine::AudioChannels {
+public:
+    explicit Mixer(std::filesystem::path dataFolder);
+
+    [[nodiscard]] int findFreeChannel() const override;
+    void play(int channel, const std::string& file, int loopCount, engine::Milliseconds fadeIn) override;
+    void stop(int channel) override;
+    [[nodiscard]] bool isActive(int channel) const override;
+    void setVolume(int channel, double volume) override;
+    [[nodiscard]] double volume(int channel) const override;
+    void fadeTo(int channel, double volume, engine::Milliseconds time) override;
+    void fadeOut(int channel, engine::Milliseconds time) override;
+
+    /// Fills `output` with the next frames. A sum that would be too loud is turned down, not clipped.
+    void mix(std::span<Frame> output);
+
+private:
+    struct Sum {
+        double left = 0;
+        double right = 0;
+    };
+
+    struct Channel {
+        std::optional<Stream> stream;
+        Ramp volume{1};
+        Ramp envelope{0};
+
+        [[nodiscard]] bool isActive() const;
+        void addTo(std::span<Sum> sums);
+    };
+
+    [[nodiscard]] bool hasFailedBefore(const std::filesystem::path& file) const;
+    void replaceStream(int channel, std::optional<Stream> stream, engine::Milliseconds fadeIn);
+    void mixBlock(std::span<Frame> output);
+    Frame limit(Sum sum);
+
+    const std::filesystem::path dataFolder_;
+    mutable std::mutex mutex_;  ///< Guards all below. The game never holds it while it waits for a file.
+    std::array<Channel, channelCount> channels_;
+    std::set<std::filesystem::path> failedFiles_;  ///< Of streams that no channel holds any more.
+    std::array<Sum, 256> sums_;
+    double limiterGain_ = 1;
+};
+
+}  // namespace host

@@ -1,0 +1,83 @@
+#define OV_EXCLUDE_STATIC_CALLBACKS
+#include <vorbis/vorbisfile.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <fstream>
+
+#include "host/audio/decoder.h"
+#include "host/handle.h"
+
+namespace host {
+namespace {
+
+/// Whether the file's last whole page ends a stream. The Vorbis library takes a file that was cut short for
+/// a shorter sound.
+bool isComplete(const std::filesystem::path& path) {
+    constexpr long longestPage = 65307;
+    std::ifstream file(path, std::ios::binary | std::ios::ate);
+    const long tailSize = std::clamp<long>(file.tellg(), 0, longestPage);
+    file.seekg(-tailSize, std::ios::end);
+
+    ogg_sync_state pages{};
+    ogg_sync_init(&pages);
+    const Handle<ogg_sync_state, ogg_sync_clear> release(&pages);
+    file.read(ogg_sync_buffer(&pages, tailSize), tailSize);
+    ogg_sync_wrote(&pages, file.gcount());
+
+    bool ended = false;
+    ogg_page page{};
+    while (const long found = ogg_sync_pageseek(&pages, &page)) {
+        if (found > 0) ended = ogg_page_eos(&page) != 0;
+    }
+    return ended;
+}
+
+std::int16_t toSample(float level) {
+    return static_cast<std::int16_t>(std::clamp(std::lrint(level * 32768), -32768L, 32767L));
+}
+
+class OggDecoder : public Decoder {
+public:
+    explicit OggDecoder(const std::filesystem::path& path) {
+        if (ov_fopen(path.c_str(), &state_) != 0) throw SoundError("it is not Ogg Vorbis");
+        file_.reset(&state_);
+        if (!isComplete(path)) throw SoundError("it is cut short");
+        for (int link = 0; link < ov_streams(file_.get()); ++link) {
+            const vorbis_info* format = ov_info(file_.get(), link);
+            requireSampleRate(format->rate);
+            requireMonoOrStereo(format->channels);
+        }
+    }
+
+    std::span<const Frame> decode() override {
+        float** channels = nullptr;
+        int link = 0;
+        const long count = ov_read_float(file_.get(), &channels, static_cast<int>(frames_.size()), &link);
+        if (count < 0) throw SoundError("it is damaged");
+
+        const int right = ov_info(file_.get(), link)->channels - 1;
+        for (long index = 0; index < count; ++index) {
+            frames_[index] = {toSample(channels[0][index]), toSample(channels[right][index])};
+        }
+        return std::span(frames_).first(count);
+    }
+
+    void rewind() override {
+        if (ov_pcm_seek(file_.get(), 0) != 0) throw SoundError("it is damaged");
+    }
+
+private:
+    OggVorbis_File state_{};
+    Handle<OggVorbis_File, ov_clear> file_;
+    std::array<Frame, 1024> frames_;
+};
+
+}  // namespace
+
+std::unique_ptr<Decoder> openOgg(const std::filesystem::path& file) {
+    return std::make_unique<OggDecoder>(file);
+}
+
+}  // namespace host

@@ -1,0 +1,58 @@
+#include "host/audio/stream.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/audiochannels.h"
+#include "host/console.h"
+
+namespace host {
+
+Stream::Stream(std::filesystem::path file, int loopCount) : file_(std::move(file)), loopsLeft_(loopCount) {
+    try {
+        decoder_ = openSound(file_);
+        decoded_ = decodeStart();
+    } catch (const SoundError& error) {
+        fail(error);
+    }
+}
+
+std::span<const Frame> Stream::take(std::size_t limit) {
+    if (hasFailed() || isPlayedOut_) return {};
+    try {
+        if (decoded_.empty()) decoded_ = decode();
+    } catch (const SoundError& error) {
+        fail(error);
+    }
+    const auto taken = decoded_.first(std::min(limit, decoded_.size()));
+    decoded_ = decoded_.subspan(taken.size());
+    return taken;
+}
+
+bool Stream::hasEnded() const {
+    return hasFailed() ? loopsLeft_ != engine::AudioChannels::loopForever : isPlayedOut_;
+}
+
+std::span<const Frame> Stream::decode() {
+    if (const auto frames = decoder_->decode(); !frames.empty()) return frames;
+    if (loopsLeft_ == 0) {
+        isPlayedOut_ = true;
+        return {};
+    }
+    if (loopsLeft_ > 0) --loopsLeft_;
+    decoder_->rewind();
+    return decodeStart();
+}
+
+std::span<const Frame> Stream::decodeStart() {
+    const auto frames = decoder_->decode();
+    if (frames.empty()) throw SoundError("it holds no sound");
+    return frames;
+}
+
+void Stream::fail(const SoundError& error) {
+    decoder_.reset();
+    printErrorLine("Cannot play " + file_.string() + ": " + error.what());
+}
+
+}  // namespace host

@@ -1,0 +1,97 @@
+#include "host/mainloop.h"
+
+#include <utility>
+
+#include "host/keyboard.h"
+#include "host/sdl.h"
+
+namespace host {
+namespace {
+
+using engine::Milliseconds;
+
+// Waking up costs more than a frame does. So while the screen stands still, frames run three at a time.
+constexpr Milliseconds stillAfter{100};
+constexpr Milliseconds extraSleepWhenStill{34};
+
+Milliseconds now() {
+    return Milliseconds(SDL_GetTicks64());
+}
+
+}  // namespace
+
+MainLoop::MainLoop(engine::Application& application, const Window& window, Renderer& renderer,
+                   const DesktopDevice& device)
+    : application_(application), window_(window), renderer_(renderer), device_(device), clock_(now()) {}
+
+void MainLoop::drawIfChanged() {
+    engine::DrawList list = application_.drawList();
+    if (list == shown_) return;
+    renderer_.draw(list);
+    shown_ = std::move(list);
+    lastDrawn_ = now();
+}
+
+void MainLoop::run() {
+    while (!quitting_) {
+        const bool hasEvents = sleep();
+        for (int due = clock_.takeDueFrames(now()); due > 0; --due) application_.runFrame();
+        for (SDL_Event event; hasEvents && SDL_PollEvent(&event) != 0;) dispatch(event);
+        drawIfChanged();
+    }
+}
+
+bool MainLoop::sleep() const {
+    Milliseconds time = clock_.timeToNextFrame(now());
+    if (now() - lastDrawn_ > stillAfter) time += extraSleepWhenStill;
+    return SDL_WaitEventTimeout(nullptr, static_cast<int>(time.count())) != 0;
+}
+
+void MainLoop::dispatch(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_QUIT: quitting_ = true; break;
+        case SDL_WINDOWEVENT: changeWindow(event.window); break;
+        case SDL_KEYDOWN: pressKey(event.key.keysym); break;
+        case SDL_MOUSEBUTTONDOWN: pressButton(event.button); break;
+        case SDL_MOUSEMOTION: moveMouse(event.motion); break;
+        case SDL_TEXTINPUT: application_.handle(engine::TextTyped{event.text.text}); break;
+        case SDL_TEXTEDITING: application_.handle(engine::TextComposed{event.edit.text}); break;
+        case SDL_TEXTEDITING_EXT:
+            application_.handle(engine::TextComposed{SdlString(event.editExt.text).get()});
+            break;
+        default: break;
+    }
+}
+
+void MainLoop::pressKey(const SDL_Keysym& key) {
+    const auto pressed = translateKey(key);
+    if (!pressed) return;
+    application_.handle(*pressed);
+    // What a submitted line sets off in the next frame shows together with its answer.
+    if (pressed->key == engine::Key::enter && clock_.takeFrameEarly(now())) application_.runFrame();
+}
+
+void MainLoop::pressButton(const SDL_MouseButtonEvent& button) {
+    if (button.button != SDL_BUTTON_LEFT) return;
+    application_.handle(engine::Pointed{.place = window_.view().placeAt({button.x, button.y}),
+                                        .selecting = (SDL_GetModState() & KMOD_SHIFT) != 0,
+                                        .clicks = button.clicks});
+}
+
+void MainLoop::moveMouse(const SDL_MouseMotionEvent& motion) {
+    if ((motion.state & SDL_BUTTON_LMASK) == 0) return;
+    application_.handle(
+        engine::Pointed{.place = window_.view().placeAt({motion.x, motion.y}), .selecting = true});
+}
+
+void MainLoop::changeWindow(const SDL_WindowEvent& change) {
+    switch (change.event) {
+        case SDL_WINDOWEVENT_SIZE_CHANGED: device_.placeInputMethod(); [[fallthrough]];
+        case SDL_WINDOWEVENT_DISPLAY_CHANGED:
+        case SDL_WINDOWEVENT_EXPOSED: shown_.reset(); break;
+        case SDL_WINDOWEVENT_FOCUS_LOST: application_.handle(engine::TextComposed{}); break;
+        default: break;
+    }
+}
+
+}  // namespace host
