@@ -1,0 +1,1 @@
+"""Turns the scores and recipes into the game's sound files."""
