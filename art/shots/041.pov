@@ -1,0 +1,19 @@
+// The hero listens at the locked church, which is full of voices and green light.
+#include "kit/kit.inc"
+#include "sets/town.inc"
+
+#declare TownChanting = true;
+TiltedCamera(TownAtChurch(<1.2, 1.75, -2.45>), TownAtChurch(<0.3, 2, 0>), 64, 7)
+Outdoors(Night, 60)
+Town()
+
+// Light leaks between the doors and under them.
+union {
+    box { <-0.03, 0.54, 0.07>, <0.03, 3.7, 0.09> } box { <-1.05, 0.54, 0.05>, <1.05, 0.6, 0.09> }
+    Glow(Venom) transform { TownChurchFrame }
+}
+Halo(TownAtChurch(<0.05, 2.1, -0.12>), Leaf, 1.3, 0.5)
+Lamp(TownAtChurch(<-0.3, 2, -0.5>), Witchlight * 0.4, 0.7)
+
+Hero() Lean(8, 0, 12) Hand(Right, <0.5, 1.5, -0.2>, Spread) Hand(Left, <-0.05, 1.15, 0.25>, Fist) Look(0, 0)
+CockHead(12) Glance(Right) Mood(Afraid) Actor(TownAtChurch(<0.6, 0.54, -0.55>), TownAtChurch(<1, 0, -3>))

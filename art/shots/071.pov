@@ -1,0 +1,13 @@
+// The shopkeeper has been waiting at dusk, and holds out his hands for what he was promised.
+#include "kit/kit.inc"
+#include "sets/town.inc"
+
+#declare TownStoreOpen = true;
+Camera(TownAtStore(<3, 1.35, -13>), TownAtStore(<1.6, 2, -3>), 50)
+Outdoors(Dusk, 170)
+Town()
+
+Shopkeeper() Lean(7, 0, -3) Offer(Left) Offer(Right) Look(0, 6) CockHead(9) Glance(Right)
+Actor(TownAtStore(<3.05, 0, -10.9>), TownAtStore(<2.2, 0, -13>))
+Hero() Hand(Right, <0.15, 1.6, -0.08>, Relaxed) Elbow(Right, x) Look(15, -8) Mood(Worried)
+Actor(TownAtStore(<2, 0, -10.9>), TownAtStore(<3.2, 0, -11.1>))

@@ -1,0 +1,15 @@
+// The safe on the last evening, under the eyes of the town.
+// Frames: 2
+#include "kit/kit.inc"
+#include "sets/motel-room.inc"
+
+TiltedCamera(<-0.8, 1.05, -1.4>, <-0.2, 0.98, 1>, 58, -6)
+RoomSiege(true)
+#declare RoomBlindFoot = 1.95;
+#declare RoomChairPlace = Facing(<-0.5, 0, 0.55>, <-0.6, 0, -2>);
+Room(false)
+SafeClosedThenOpen(<-0.5, 0.44, 0.48>, <-0.6, 0, -2>)
+
+Hero() Kneel() Lean(12, 0, 8) Look(5, 4) Glance(Right) SafeMood(Worried + <0.3, 4, 0.004, 0, 0.4>)
+Hand(Right, <0.3, 0.8, 0.1>, Relaxed) Hand(Left, <0.1, 0.75, 0.35>, Pointing)
+Actor(<0.14, 0, 0.25>, <-1, 0, -1.5>)

@@ -1,0 +1,27 @@
+// Caught: two of them have his arms, and the rest close in.
+#include "kit/kit.inc"
+#include "sets/ritual.inc"
+
+TiltedCamera(<0, 1.15, -6.6>, <0, 1.5, -4>, 58, 8)
+RitualNight(50)
+RitualGround() RitualSite()
+
+Hero() Run(Left) Lean(14, 0, 0) Look(-16, 12) Mood(Afraid) Glance(Left)
+#for (_flank, Left, Right, 2)
+    RitualTouch(-_flank, <_flank * 0.5, 1.36 + _flank * 0.06, -4.5>, Spread, <0, 0, -4.3>, <0, 0, -9>)
+    Elbow(-_flank, -y)
+#end
+Actor(<0, 0, -4.3>, <0, 0, -9>)
+#for (_flank, Left, Right, 2)
+    #declare Place = <_flank * 0.8, 0, -4.1>;
+    RitualCultist(4 + _flank * 2) #declare Stature = 1.1; Lean(6, 0, 0) Look(-_flank * 5, -8)
+    RitualTouch(-_flank, <_flank * 0.54, 1.24, -4.54>, Fist, Place, <0, 0, -6>)
+    RitualTouch(_flank, <_flank * 0.26, 1.42, -4.32>, Fist, Place, <0, 0, -6>)
+    Actor(Place, <0, 0, -6>)
+#end
+#for (_n, -3, 3)
+    RitualCultist(_n + 9) Stretch(Right, 0, 15, Spread)
+    Actor(<_n * 0.8 + 0.3, 0, -2.4 - abs(_n) * 0.2 + mod(_n, 2) * 0.4>, <0, 0, -6>)
+#end
+RitualTorch(<-1.35, 2.05, -3.2>, 1) RitualTorch(<1.3, 2.2, -3>, 1)
+Lamp(<-1.2, 1.6, -5.6>, RitualFlamelight * 0.6, 1.6) Lamp(<1.2, 2.4, -3.4>, RitualFlamelight, 1.3)
