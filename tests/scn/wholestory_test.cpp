@@ -151,11 +151,14 @@ private:
     /// Returns whether anything about the moment is new.
     bool remember(const std::string& text) {
         const GameTable& game = player_.gameTable();
-        // These are decided days before they matter, so each choice of them is explored by itself.
+        // These are decided days before they matter, so each choice of them is explored by itself. So is
+        // each sum of cash, in fives, with the jobs done: what can be bought later depends on both.
         std::string route;
-        for (const Flag flag : {Flag::haveCar, Flag::haveSheriffsGun, Flag::haveGun, Flag::visitedPolice2}) {
+        for (const Flag flag : {Flag::haveCar, Flag::haveSheriffsGun, Flag::haveGun, Flag::visitedPolice2,
+                                Flag::quest1Completed, Flag::quest2Completed, Flag::quest3Completed}) {
             route += game.has(flag) ? '+' : '-';
         }
+        route += std::to_string(game.cash / 5);
         std::set<std::pair<int, int>>& seen = factsSeenWith_[{game.currentScene, route + text}];
         const std::size_t before = seen.size();
         seen.emplace(flagCount, game.cash);
