@@ -168,8 +168,8 @@ void scene063(Scene& scene) {
 // The plain, after the old man.
 void scene064(Scene& scene) {
     const bool policeSeen = scene.has(visitedPolice1);
-    scene.opening("You are back on the plain, with the cactus field to the left. You can go left, or go back "
-                  "to town.");
+    scene.opening("The plain is as flat as you left it. The cactus field is to the left. You can go left, or "
+                  "go back to town.");
     monasteryPlain(
             scene,
             {.town = {drive(scene, "back toward town"), policeSeen ? 70 : 46},

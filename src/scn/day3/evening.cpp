@@ -16,7 +16,7 @@ void scene144(Scene& scene) {
 // Sunset.
 void scene145(Scene& scene) {
     scene.opening("You watch the sun go down. Out at the cemetery, you figure, the level in the bottle is "
-                  "doing the same. Soon the guard would not notice a parade.");
+                  "doing the same. Soon the guard will not notice a parade.");
     scene.after(15s).go(146);
 }
 
@@ -39,7 +39,7 @@ void scene147(Scene& scene) {
               "get inside the circus tent", "yes"})
             .say("You enter the tent.")
             .go(148);
-    scene.otherwise(refusal("You bought the gunpowder, after all. Do you enter the tent?"));
+    scene.otherwise(refusal("You got them their gunpowder, after all. Do you enter the tent?"));
 }
 
 // The show.

@@ -17,7 +17,7 @@ void scene197(Scene& scene) {
 // The woman's room.
 void scene198(Scene& scene) {
     scene.opening(
-            "The motel is empty. Even the clerk is gone. The woman's room has been torn apart, and she is "
+            "The motel is empty, or sounds it. No one is at the desk. The woman's room has been torn apart, and she is "
             "not in it. A cigarette is still burning in the ashtray. You go to your own room alone.");
     scene.after(15s).play(sound::door).go(199);
 }
@@ -72,7 +72,7 @@ void scene203(Scene& scene) {
 // The face at the window, for a safe that was opened early.
 void scene204(Scene& scene) {
     scene.sheet({{"sequence1", {1}}, {"sequence2", {2}}});
-    scene.opening("Deep in your notes, you let the day go by. At dusk it gets too dark to read, and you look "
+    scene.opening("Deep in your notes, you let the hours go by. When it gets too dark to read, you look "
                   "up. Someone is at the window. He has been there long enough to fog the glass.\n\n"
                   "What do you do?");
     scene.onAnyLine()

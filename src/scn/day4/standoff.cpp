@@ -80,9 +80,9 @@ void scene193(Scene& scene) {
     scene.opening("He is wound so tight that the gun rattles. \"Are you one of them?\" he yells. \"Are you? "
                   "Let me see your eyes!\"\n\n"
                   "Yes or no?");
-    scene.on(phrases::yes).say("You say that you are. He pulls the trigger. The gun jams.").go(195);
+    scene.on(phrases::yes).say("You say that you are. He pulls the trigger. Click. The gun has jammed.").go(195);
     scene.on(phrases::no)
-            .say("You say you are not. He peers at you. \"No. You don't look like the others.\"")
+            .say("You say you are not. He peers at your eyes. \"No. Not like the others.\" The gun sags.")
             .go(194);
     scene.otherwise("You don't want to do that with a gun on you. He asked if you are one of them. Are you? "
                     "Yes or no.");

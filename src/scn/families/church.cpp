@@ -138,7 +138,7 @@ void altarBook(Scene& scene, const SideRoom& room) {
 void storageRoom(Scene& scene, const SideRoom& room) {
     if (scene.has(storageKeyNotUsed)) scene.onEntry().clear(storageKeyNotUsed);
     scene.opening("The storage room holds dust, some old brooms that have never troubled it, and a box of "
-                  "peculiar robes. The robes are freshly washed.");
+                  "peculiar robes, freshly washed. In the floor are cellar doors, shut tight.");
     sideRoomExits(scene, room, sound::door);
 
     Steps& robes = scene.on({"pick up robes", "pick up peculiar robes", "pick up the robes",
@@ -147,9 +147,9 @@ void storageRoom(Scene& scene, const SideRoom& room) {
                              "pick up peculiar robe", "pick up a robe", "pick up a peculiar robe",
                              "take robe", "take peculiar robe", "take a robe", "take a peculiar robe"});
     if (scene.has(haveRobes)) {
-        robes.say(refusal("You already have a pair, and nowhere yet to wear it."));
+        robes.say(refusal("You already have one, and nowhere yet to wear it."));
     } else {
-        robes.say("You take a robe. It is purple, with a deep hood, and just your size.")
+        robes.say("You take a robe. It is dark purple, with a deep hood, and just your size.")
                 .progress()
                 .set(haveRobes)
                 .play(sound::pickup);

@@ -10,7 +10,7 @@ void scene223(Scene& scene) {
     scene.opening(spared ? "The townsfolk seize you. You struggle, for all the good it does. \"Not that "
                            "one,\" says the priest. \"He did me a kindness. He may be useful.\""
                          : "The townsfolk seize you. Their hands are dry and cool, and there are a great "
-                           "many. It looks grim. \"There you are, friend,\" says one.");
+                           "many. It looks grim. \"There you are, friend,\" says a hood, in the shopkeeper's voice.");
     scene.after(15s).go(spared ? 224 : 231);
 }
 
@@ -41,8 +41,8 @@ void scene226(Scene& scene) {
 // The creature.
 void scene227(Scene& scene) {
     scene.opening("The townsfolk fall on their faces, and so do you. Terrible sounds come up from the holes. "
-                  "You know you must not look. You are a journalist. It is so much bigger than the holes, "
-                  "and so old, and it knows you. Something in you turns over and goes to sleep for good.");
+                  "You know you must not look. You are a journalist. You look. It is so much bigger than the "
+                  "holes, and so old, and it knows you. Something in you turns over and goes to sleep for good.");
     scene.after(20s).go(scene.has(visitedPolice2) && scene.has(shotClerk) ? 228 : 229);
 }
 

@@ -119,11 +119,11 @@ void getawayCar(Scene& scene, const std::string& car, int departure) {
 // Among the townsfolk.
 void scene244(Scene& scene) {
     const std::string view =
-            join({scene.has(haveCar) ? "Strangers hang from the poles."
-                                     : "Strangers hang from the poles, and so does the woman.",
+            join({scene.has(haveCar) ? "Strangers are tied to the poles."
+                                     : "Strangers are tied to the poles, and so is the woman.",
                   "A pot of stew is bubbling, and the whole crowd is waiting to drink."});
     const bool hasPoison = scene.has(haveSleepingPills) || scene.has(haveRedCactus);
-    scene.opening(join({"You pull on the robes and mingle.", view,
+    scene.opening(join({"You pull on the robe, lower the hood and mingle. No one looks twice.", view,
                         hasPoison ? "Someone could poison the stew." : "You can still go back."}));
 
     scene.on(phrases::back).say("You go back to the bushes.").go(218);
@@ -134,7 +134,7 @@ void scene244(Scene& scene) {
            "you have nothing to poison the stew with.");
     scene.on(phrases::waitForHelp)
             .say(backupIsComing(scene) ? "You had better not wait here. Sooner or later someone will see "
-                                         "through the robes, or see you blink."
+                                         "through the robe, or see you blink."
                                        : refusal(view));
     scene.on(phrases::savePeople)
             .say("You can't, not with so many townsfolk around. Not while they are awake.");
@@ -249,8 +249,8 @@ void scene254(Scene& scene) {
 
 // His own car.
 void scene255(Scene& scene) {
-    scene.opening("It is getting light. Your car is where you left it, under four days of dust. The keys are "
-                  "in your hand, and your hand is almost steady.\n\n"
+    scene.opening("It is getting light. Your car is where you left it. Someone has drawn an eye in the dust "
+                  "on the windshield. The keys are in your hand, and your hand is almost steady.\n\n"
                   "Do you drive, or stay?");
     getawayCar(scene, "your car", 256);
 }

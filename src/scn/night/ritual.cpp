@@ -20,7 +20,7 @@ void startShooting(Scene& scene) {
 void scene216(Scene& scene) {
     scene.opening(std::string("You crawl into some bushes and listen.\n"
                               "\"Soon now,\" says a local.\n"
-                              "\"The stranger got away,\" says another, \"but we caught ") +
+                              "\"The one in the red jacket got away,\" says another, \"but we caught ") +
                   (scene.has(haveCar) ? "some other travelers.\"" : "that woman from the motel.\"") +
                   when(scene.has(shotPriest), "\n"
                                               "\"Shame about the priest. He did love this night.\""));

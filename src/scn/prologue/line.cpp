@@ -36,7 +36,7 @@ void scene001(Scene& scene) {
     scene.opening("A man in a red jacket is waiting in line in the desert. He has been there a good while. "
                   "He does not remember joining.\n\n"
                   "Are you that man? Type yes or no.");
-    scene.on({"yes"}).say("Good. As has been said, you are a man standing in line.").go(2);
+    scene.on({"yes"}).say("Good. Then, as was said, you are a man standing in line.").go(2);
     scene.on({"no"}).say("Then you are the man behind him. You have the same jacket.").go(2);
     scene.otherwise("It is a yes or no question, and the easiest you will get. Are you the man in line?");
 }
