@@ -9,7 +9,7 @@ Lobby()
 
 Sheriff() Walk(-0.8) Lean(-18, 0, 0) Look(15, -6) Mood(Afraid)
 Hand(Right, <0.33, 1.02, 0.02>, Spread) Hand(Left, OnTrunk(<-0.14, 0.2, 0.26>), Spread)
-Wear(object { Stetson(Sienna, Peat) rotate x * -22 translate <0, 0.08, -0.06> })
+Wear(object { Stetson(Walnut, Peat) rotate x * -22 translate <0, 0.08, -0.06> })
 Trim(object { Ellipsoid(<0.05, 0.33, 0.13>, <0.08, 0.09, 0.07>) Paint(Blood) })
 Actor(<0, 0, 0.15>, <0.1, 0, -1.5>)
 

@@ -1,4 +1,4 @@
-// The priest brings the cup to his lips, and a hand pinches his nose.
+// A hood brings the cup to his lips, and a hand pinches his nose.
 #include "kit/kit.inc"
 #include "sets/ritual.inc"
 
@@ -8,7 +8,7 @@ RitualGround() RitualSite()
 
 Hero() Hips(y * 0.76) Lean(-10, 0, 0) Look(6, 4) Mood(Afraid * <1, 1, 1, 2.5, 0>) Glance(Left)
 Actor(<-0.22, 0, -4.1>, <0.8, 0, -6>)
-Priest() #declare ReptileEyes = true; Hips(y * 0.8) Lean(14, 0, 0) RestArms() Look(-20, 0) Glance(Right)
+RitualCultist(5) Hips(y * 0.8) Lean(14, 0, 0) RestArms() Look(-20, 0) Glance(Right)
 Hand(Left, <-0.12, 1.07, 0.56>, Fist) Hold(Left, RitualCup) Actor(<0.58, 0, -4>, <-1, 0, -4.8>)
 RitualFumes(<0.03, 1.34, -4.38>, <-0.05, 0.35, 0>, 1)
 RitualCultist(1) #declare Stature = 1.05; Lean(8, 0, 0) Look(0, -8)

@@ -2,6 +2,18 @@
 #include "kit/kit.inc"
 #include "sets/ritual.inc"
 
+// The second captive wears teal, so that no one takes him for the stranger in the blue suit.
+#macro RitualCaptive(_number)
+    #if (_number = 3)
+        RitualSacked()
+    #else
+        Extra(_number * 3 + 3)
+        #declare TopColor = (_number ? Teal : Salmon);
+        #declare HairColor = Umber;
+    #end
+    Mood(Afraid)
+#end
+
 TiltedCamera(<0.7, 1.3, 0.65>, <1.8, 1.48, 2.8>, 58, -4)
 RitualNight(-70)
 RitualGround() Horizon() RitualSite() RitualCaptives()

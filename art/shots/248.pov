@@ -1,6 +1,18 @@
 // He runs, and does not look back yet. Something is standing up out of the ruins.
 #include "kit/kit.inc"
 #include "sets/ritual.inc"
+
+// The second captive wears teal, so that no one takes him for the stranger in the blue suit.
+#macro RitualCaptive(_number)
+    #if (_number = 3)
+        RitualSacked()
+    #else
+        Extra(_number * 3 + 3)
+        #declare TopColor = (_number ? Teal : Salmon);
+        #declare HairColor = Umber;
+    #end
+    Mood(Afraid)
+#end
 #include "sets/creature.inc"
 
 TiltedCamera(<-0.3, 1.3, -36>, <0, 1.7, -33>, 62, -8)
