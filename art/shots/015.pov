@@ -10,7 +10,8 @@ object { RoadConvertible((Frame - 1) * 42) translate RoadLane }
 
 Woman() Ride() Wear(RoadSmoke) Hand(Left, <-0.3, 0.74, 0.42>, Fist)
 #if (Frame = 1)
-    Lean(0, 45, 0) Look(15, -16) Hand(Right, <0.22, 0.74, 0.22>, Fist) Elbow(Right, <1, -0.3, -1>)
+    // The wrist held up before her eyes, so that the watch is plain to see.
+    Lean(0, 45, 0) Look(-12, -16) Hand(Right, <0.08, 0.9, 0.36>, Fist) Elbow(Right, <1, -1, 0>)
     Wield(Right, cylinder { z * -0.1, z * -0.07, 0.048 Glow(Ice) })
 #else
     Mood(Sly) Lean(14, 55, 0) Look(18, 20) Hand(Right, <0.55, 0.62, 0.05>, Spread)

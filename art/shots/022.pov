@@ -1,11 +1,14 @@
-// At the police station of the next town, the sheriff tells the hero that he has been murdered.
+// At the police station of the next town, the sheriff tells the hero that he has been murdered. Over the hero's
+// shoulder: the sheriff has taken his hat off to say it.
 #include "kit/kit.inc"
 #include "sets/police.inc"
 
-Camera(<-3.6, 1.3, -8.4>, <0.6, 2.15, 0>, 64)
+Camera(<-3.35, 1.62, -8.3>, <-1.75, 1.5, -5.1>, 52)
 Outdoors(Morning, 150)
 PoliceStreet()
 object { PoliceCar(false) Facing(<2.3, 0, -4.2>, <-9, 0, -4.8>) }
-Sheriff() HandsOnHips() Point(Right, 35, -8) Look(-8, 0) Mood(Talking * <0.6, 2, 0, 0, 1>)
-Actor(<-1.95, 0, -5.7>, <-5, 0, -8>)
-Hero() Lean(-5, 0, 0) Hand(Right, <0.1, 1.22, 0.2>, Spread) Look(10, 0) Mood(Afraid) Actor(<-3.3, 0, -5.6>, <-2, 0, -8>)
+Sheriff() Bareheaded() Hand(Right, <0.08, 0.96, 0.3>, Fist) Hold(Right, Stetson(Walnut, Peat))
+Hand(Left, <-0.12, 1.0, 0.3>, Relaxed) Lean(6, 0, 0) Look(4, -6) Mood(Talking)
+Actor(<-1.7, 0, -5.05>, <-3.2, 0, -7>)
+Hero() Lean(-4, 0, 0) Hand(Right, <0.12, 1.2, 0.22>, Spread) Look(-6, 2) Mood(Afraid)
+Actor(<-3.05, 0, -6.75>, <-1.7, 0, -5.05>)

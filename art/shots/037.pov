@@ -5,7 +5,7 @@
 
 #declare TownBarOpen = true;
 #declare Struck = (Frame = 2);
-Camera(TownAtBar(<0.5, 1.45, -8>), TownAtBar(<0.5, 1.38, -5>), 54)
+Camera(TownAtBar(<1.2, 1.7, -11.2>), TownAtBar(<0.45, 1.75, -5>), 50)
 Outdoors(Night, 130)
 Town()
 Lamp(TownAtBar(<0.5, 3, -7>), Lamplight * 0.7, 2.8)

@@ -3,7 +3,7 @@
 #include "sets/town.inc"
 
 #declare TownChanting = true;
-TiltedCamera(TownAtChurch(<1.2, 1.75, -2.45>), TownAtChurch(<0.3, 2, 0>), 64, 7)
+TiltedCamera(TownAtChurch(<2.3, 1.5, -3.2>), TownAtChurch(<0.45, 1.95, 0>), 48, 4)
 Outdoors(Night, 60)
 Town()
 
@@ -15,5 +15,6 @@ union {
 Halo(TownAtChurch(<0.05, 2.1, -0.12>), Leaf, 1.3, 0.5)
 Lamp(TownAtChurch(<-0.3, 2, -0.5>), Witchlight * 0.4, 0.7)
 
+// His ear to the crack between the doors, a hand cupped behind it.
 Hero() Lean(8, 0, 12) Hand(Right, <0.5, 1.5, -0.2>, Spread) Hand(Left, <-0.05, 1.15, 0.25>, Fist) Look(0, 0)
 CockHead(12) Glance(Right) Mood(Afraid) Actor(TownAtChurch(<0.6, 0.54, -0.55>), TownAtChurch(<1, 0, -3>))

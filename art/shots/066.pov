@@ -8,4 +8,5 @@ Outdoors(Noon, 185)
 Fill(<0.16, 0.13, 0.05>, -z)
 PoliceStreet()
 object { PoliceCar(false) Facing(<-2, 0, -3.8>, <9, 0, -3.8>) }
-Hero() Walk(1) Look(-35, 18) Mood(Happy) Actor(<4.4, 0, -4.7>, <-1, 0, -7>)
+// Toward the door, with his nose turned up at the smell of the donuts next door.
+Hero() Walk(1) Look(38, 16) Mood(Happy) Actor(<3.1, 0, -4.3>, <0.2, 0, -0.6>)

@@ -3,11 +3,11 @@
 #include "sets/town.inc"
 
 #declare TownStoreOpen = true;
-Camera(TownAtStore(<3, 1.35, -13>), TownAtStore(<1.6, 2, -3>), 50)
+Camera(TownAtStore(<2.8, 1.35, -13.3>), TownAtStore(<1.45, 2, -3>), 50)
 Outdoors(Dusk, 170)
 Town()
 
 Shopkeeper() Lean(7, 0, -3) Offer(Left) Offer(Right) Look(0, 6) CockHead(9) Glance(Right)
 Actor(TownAtStore(<3.05, 0, -10.9>), TownAtStore(<2.2, 0, -13>))
 Hero() Hand(Right, <0.15, 1.6, -0.08>, Relaxed) Elbow(Right, x) Look(15, -8) Mood(Worried)
-Actor(TownAtStore(<2, 0, -10.9>), TownAtStore(<3.2, 0, -11.1>))
+Actor(TownAtStore(<2.1, 0, -10.8>), TownAtStore(<3.2, 0, -11.1>))

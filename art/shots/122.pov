@@ -2,7 +2,8 @@
 #include "kit/kit.inc"
 #include "sets/trailers.inc"
 
-Camera(<-0.25, 1.2, -1.5>, <0, 1.13, 0>, 50)
+// Low and close, so that the ball fills the table and lights her face from below.
+Camera(<0.16, 0.96, -1.12>, <0, 1.2, 0.3>, 56)
 TrailerTellerRoom(0)
 TrailerCrystal(TrailerVisionOfMist(true), <0.75, 0.85, 1>, Teal)
 #declare FaceLight = <0.12, 0.08, 0.05>;

@@ -3,7 +3,7 @@
 #include "sets/trailers.inc"
 
 #declare Here = TrailerOfAcrobats;
-Camera(TrailerAt(Here, <0.6, 1.4, -5.4>), TrailerAt(Here, <0.65, 2.1, 0>), 64)
+Camera(TrailerAt(Here, <0.6, 1.3, -5.9>), TrailerAt(Here, <0.65, 2.55, 0>), 64)
 TrailerDaylight(175)
 TrailerPark()
 union {
