@@ -1,0 +1,7 @@
+// The hand comes out of the pocket with nothing, and opens on a little lint.
+// Frames: 2
+#include "kit/kit.inc"
+#include "kit/items.inc"
+
+PocketView()
+PocketHero((Frame = 1 ? Drawing : Palm), ItemLint)
