@@ -2,7 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
+#include <iterator>
 #include <numbers>
 #include <thread>
 #include <vector>
@@ -52,6 +55,22 @@ TEST(Mixer, RepeatsWithoutAGapAndThenEnds) {
     }
 }
 
+// Finer than the tone's coding noise: a decoder that carries anything over from the end of the sound fails.
+TEST(Mixer, EachRepeatIsTheFirstPlayToTheSample) {
+    for (const std::string file : {"stereo.ogg", "stereo.m4a"}) {
+        SCOPED_TRACE(file);
+        Mixer mixer(fixtureFolder);
+        mixer.play(1, file, 2, 0ms);
+        const auto recording = record(mixer, 3 * toneLength);
+        const std::vector<Frame> firstPlay(recording.begin(), recording.begin() + toneLength);
+        for (int repeat = 1; repeat <= 2; ++repeat) {
+            EXPECT_TRUE(
+                std::ranges::equal(firstPlay, std::span(recording).subspan(repeat * toneLength, toneLength)))
+                << repeat;
+        }
+    }
+}
+
 TEST(Mixer, AChannelIsTakenFromPlayToStop) {
     Mixer mixer(fixtureFolder);
     for (int channel = 1; channel <= Mixer::channelCount; ++channel) {
@@ -94,6 +113,45 @@ TEST(Mixer, AFadeThatIsAskedForOnEveryFrameEndsOnTime) {
     }
     EXPECT_EQ(mixer.volume(1), 0);
     EXPECT_TRUE(mixer.isActive(1));
+}
+
+/// Compares each sample with the same sound played steadily, so that a gain that moves in steps shows.
+TEST(Mixer, EveryKindOfFadeIsAStraightLineToTheSample) {
+    constexpr int fadeFrames = sampleRate / 50;
+    const auto fading = [](int frame) { return std::min(frame / double(fadeFrames), 1.0); };
+    const struct {
+        const char* name;
+        engine::Milliseconds fadeIn;
+        std::function<void(Mixer&, int gameFrame)> request;
+        std::function<double(int)> gain;
+    } cases[] = {
+        {"fade-in", 20ms, [](Mixer&, int) {}, fading},
+        {"fade to a volume, asked on every frame", 0ms, [](Mixer& mixer, int) { mixer.fadeTo(1, 0.2, 20ms); },
+         [&](int frame) { return 1 - 0.8 * fading(frame); }},
+        {"fade-out", 0ms,
+         [](Mixer& mixer, int gameFrame) {
+             if (gameFrame == 0) mixer.fadeOut(1, 20ms);
+         },
+         [&](int frame) { return 1 - fading(frame); }},
+    };
+    Mixer steadyMixer(fixtureFolder);
+    steadyMixer.play(1, "mono.ogg", loopForever, 0ms);
+    const auto steady = record(steadyMixer, 2 * framesPerGameFrame);
+
+    for (const auto& [name, fadeIn, request, gain] : cases) {
+        SCOPED_TRACE(name);
+        Mixer mixer(fixtureFolder);
+        mixer.play(1, "mono.ogg", loopForever, fadeIn);
+        std::vector<Frame> recording;
+        for (int gameFrame = 0; gameFrame < 2; ++gameFrame) {
+            request(mixer, gameFrame);
+            std::ranges::copy(record(mixer, framesPerGameFrame), std::back_inserter(recording));
+        }
+        double distance = 0;
+        for (int frame = 0; frame < std::ssize(steady); ++frame)
+            distance = std::max(distance, std::abs(recording[frame].left - steady[frame].left * gain(frame)));
+        EXPECT_LT(distance, 1.5);  // what rounding to whole samples may take
+    }
 }
 
 TEST(Mixer, ASumThatIsTooLoudIsTurnedDownWhole) {

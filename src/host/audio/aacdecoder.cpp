@@ -51,8 +51,10 @@ public:
         return {};
     }
 
+    /// A new codec, because one that is only reset keeps some of its state and plays each repeat a little
+    /// unlike the first time.
     void rewind() override {
-        NeAACDecPostSeekReset(codec_.get(), 0);
+        codec_ = openCodec(track_.config);
         nextPacket_ = 0;
     }
 
