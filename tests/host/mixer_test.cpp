@@ -65,7 +65,7 @@ TEST(Mixer, EachRepeatIsTheFirstPlayToTheSample) {
         const std::vector<Frame> firstPlay(recording.begin(), recording.begin() + toneLength);
         for (int repeat = 1; repeat <= 2; ++repeat) {
             EXPECT_TRUE(
-                std::ranges::equal(firstPlay, std::span(recording).subspan(repeat * toneLength, toneLength)))
+                std::ranges::equal(firstPlay, std::span(recording).subspan(std::size_t(repeat) * toneLength, toneLength)))
                 << repeat;
         }
     }

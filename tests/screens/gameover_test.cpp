@@ -5,12 +5,12 @@ namespace {
 
 TEST(GameOver, EachLastSlideResetsTheGameAndRunsThroughTheCreditsToTheMenu) {
     const struct {
-        int slide;
         engine::Milliseconds delay;
+        int slide;
         int ending;
-    } cases[] = {{5, 10s, 1},   {222, 20s, 2}, {230, 20s, 3}, {236, 15s, 4},
-                 {237, 15s, 4}, {243, 20s, 5}, {254, 15s, 6}, {256, 20s, 6}};
-    for (const auto& [slide, delay, ending] : cases) {
+    } cases[] = {{10s, 5, 1},   {20s, 222, 2}, {20s, 230, 3}, {15s, 236, 4},
+                 {15s, 237, 4}, {20s, 243, 5}, {15s, 254, 6}, {20s, 256, 6}};
+    for (const auto& [delay, slide, ending] : cases) {
         SCOPED_TRACE(slide);
         Player player(gameAt(slide, {Flag::haveCar}, 5));
         const std::pair<std::string, engine::Milliseconds> course[] = {

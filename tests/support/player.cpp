@@ -16,7 +16,7 @@ void MemoryStorage::write(const std::string& name, std::string_view bytes) {
 }
 
 std::string MemoryStorage::setAside(const std::string& name) {
-    const std::string aside = name + ".aside";
+    std::string aside = name + ".aside";
     write(aside, files.at(name));
     files.erase(name);
     return aside;
