@@ -1,17 +1,18 @@
-// The townsfolk shuffle toward the lit tent, and the hero follows.
+// From the tent's door, looking back up the street: the townsfolk shuffle toward its light with their heads down,
+// and the hero follows at the tail.
 #include "kit/kit.inc"
 #include "sets/tent.inc"
 
-Camera(TentAt(<-1.5, 1.8, -28>), TentAt(<-0.6, 3.2, -10>), 62)
+Camera(TentAt(<1.4, 1.0, -12.8>), TentAt(<-1.6, 2.0, -30>), 58)
 Outdoors(Night, 20)
 Town() Tent(TentUp)
-Lamp(TentAt(<0, 4.5, -22>), Lamplight * 0.6, 4)
+Lamp(TentAt(<0.8, 3, -13>), Lamplight * 0.7, 5)
 
 Reseed(146)
-#for (Index, 0, 27)
-    #declare Back = Index / 27;
-    Local(Index) Walk(mod(Index, 2) * 2 - 1) Lean(Between(10, 22), 0, Between(-6, 6)) RestArms()
-    #declare Across = (mod(Index, 4) - 1.5) * (0.8 + Back * 0.7) + Back * 0.4 + Between(-0.4, 0.4);
-    Actor(TentAt(<Across, 0, -13 - Back * 10>), TentAt(<0, 0, -10>))
+#for (Index, 0, 19)
+    #declare Share = Index / 19;
+    Local(Index) Walk(mod(Index, 2) * 2 - 1) Lean(Between(14, 24), 0, Between(-6, 6)) RestArms() Look(0, -14)
+    #declare Place = TentAt(<-0.6 + sin(Share * 5) * 0.5 + (mod(Index, 2) - 0.5) * 0.8, 0, -15.5 - Share * 12>);
+    Actor(Place, TentAt(<0, 0, -10>))
 #end
-Hero() Walk(1) Look(65, 0) Mood(Worried) Actor(TentAt(<-3.1, 0, -24>), TentAt(<0, 0, -10>))
+Hero() Walk(1) Look(-30, 4) Mood(Worried) Glance(Right) Actor(TentAt(<1.1, 0, -22.5>), TentAt(<0, 0, -10>))

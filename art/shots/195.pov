@@ -1,16 +1,50 @@
-// The gun lies in the sand, and bare footprints lead to a dot.
+// The gun lies in the sand, and bare footprints lead away to a dot.
 #include "kit/kit.inc"
 #include "sets/standoff.inc"
 
-Camera(<0, 0.42, -1>, <0, 0.12, 3>, 56)
-StandoffLight(65, 15) DesertSky(12, 1.5, 0.47)
-StandoffDesert()
-DesertLandmark(0.86, 24, 40, Clay, Mauve) DesertLandmark(0.42, 9, 20, Clay, Mauve)
-StandoffFlock(<0.5, 0.08, 0>, <0.75, 0.22, 0>, 3, 10)
+// Bare prints, a little larger than life so that they read from standing height: heel, arch, ball and five toes,
+// with a lit ridge of sand thrown up at the toe end.
+#macro Prints(_from, _to)
+    union {
+        #for (_far, 0, vlength(_to - _from), 0.62)
+            #local _side = (mod(_far + 0.1, 1.24) < 0.62 ? Left : Right);
+            union {
+                union {
+                    Ellipsoid(<0, 0, 0>, <0.05, 0.004, 0.065>)
+                    Ellipsoid(<_side * -0.035, 0, 0.09>, <0.025, 0.004, 0.07>)
+                    Ellipsoid(<_side * -0.012, 0, 0.19>, <0.07, 0.004, 0.075>)
+                    #for (_toe, -2, 2)
+                        #local _toeAt = <_toe * 0.036 - _side * 0.012, 0, 0.3 - abs(_toe + _side * 2) * 0.012>;
+                        Ellipsoid(_toeAt, <0.014, 0.004, 0.02>)
+                    #end
+                    Paint(Walnut)
+                }
+                object { Ellipsoid(<0, 0, 0.345>, <0.1, 0.006, 0.035>) translate y * -0.0035 Paint(Cream) }
+                scale 1.3
+                translate <_side * 0.13 + sin(_far * 0.45) * 0.3, 0, _far>
+            }
+        #end
+        Facing(_from, _to)
+    }
+#end
 
-#declare Runner = <2.2, 0, 20>;
-StandoffTracks(<0.15, 0, 0.2>, Runner)
+Camera(<0.25, 1.3, -1.6>, <0.1, 0.35, 6>, 60)
+StandoffLight(65, 15) DesertSky(12, 1.5, 0.47)
+// The desert as it is around the standoff, with the scrub kept off the line he ran.
+DesertFloor(DesertSand, 0.95) DesertSkyline(2)
+Scrub(<-30, 0, 3>, <-2.5, 0, 50>, 300) Scrub(<4.5, 0, 3>, <30, 0, 50>, 280)
+Reseed(4)
+#for (_n, 1, 14)
+    object { Saguaro(Between(3, 5), Moss) translate <Between(-70, 70), 0, Between(45, 110)> }
+#end
+DesertLandmark(0.86, 24, 40, Clay, Mauve) DesertLandmark(0.2, 9, 20, Clay, Mauve)
+StandoffFlock(<0.55, 0.1, 0>, <0.75, 0.2, 0>, 3, 8)
+
+#declare Runner = <1.0, 0, 36>;
+Prints(<0, 0, 0.2>, Runner)
 StandoffStranger() Run(Left) RaiseArms() Actor(Runner, Runner * 2)
-DesertDustTrail(Runner, Runner + <-2.5, 0, -1>, 0.7, Cream, Straw)
-Featured(object { StandoffRevolver rotate z * 48 rotate y * 80 scale 1.35 translate DesertSpot(0.3, 0.9) + y * 0.035 })
-Hero() HandsOnHips() Mood(Tired) Look(10, 0) Actor(<-1.9, 0, 4.2>, Runner)
+DesertDustTrail(Runner, Runner + <-0.4, 0, -3>, 1.3, Cream, Ochre)
+Featured(object {
+    StandoffRevolver rotate z * 48 rotate y * 80 scale 1.35 translate DesertSpot(0.68, 0.82) + y * 0.035
+})
+Hero() HandsOnHips() Mood(Tired) Look(6, 0) Actor(<-1.05, 0, 0.6>, Runner)

@@ -1,26 +1,44 @@
-// Clippings and letters spill out, and he begins to remember.
+// Close on the open safe by lamplight: the bundles of clippings, and his hand drawing out one with his own notes on
+// it. Nothing here tells the hour, since the safe may be opened at any.
 #include "kit/kit.inc"
 #include "sets/motel-room.inc"
 
-Camera(<-0.25, 1.15, -1.75>, <-0.36, 0.55, 0>, 58)
-// Only the lamp shows, whatever the hour.
+#declare SafePlace = Facing(<-0.75, 0, 0.2>, <-0.4, 0, -2>);
+#declare Mouth = vtransform(<0, 0.3, 0.2>, SafePlace);
+Camera(vtransform(<0.12, 0.82, 1.3>, SafePlace), vtransform(<-0.02, 0.22, 0.15>, SafePlace), 54)
 #declare Hour = Night;
-Shade(<0.09, 0.08, 0.15>)
+Shade(<0.07, 0.06, 0.12>)
 #declare FaceLight = <0.36, 0.3, 0.24>;
-Spot(<0.2, 2.1, -1.1>, <-0.4, 0, -0.3>, <0.85, 0.72, 0.5>, 2.3, 30)
+#declare RimLight = <0.3, 0.25, 0.2>;
+Spot(vtransform(<0.5, 1.5, 1.0>, SafePlace), Mouth + y * -0.2, <1.0, 0.78, 0.5>, 1.6, 38)
 Room(false)
-Featured(object { Safe(true) Facing(<-0.75, 0, 0.2>, <-0.4, 0, -2>) })
+Featured(object { Safe(true) transform { SafePlace } })
 
-Reseed(5)
-#for (Sheet, 0, 27)
+// What has already spilled out, on the carpet before it.
+Reseed(201)
+#for (Sheet, 0, 9)
     object {
-        SafePaper(Sheet) rotate <84, Between(-45, 45), 0>
-        translate <mod(Sheet, 7) * 0.2, Sheet * 0.002, div(Sheet, 7) * -0.15> + <Between(-1.21, -1.09), 0.03, -0.15>
+        SafePaper(Sheet) rotate <90, Between(-60, 60), 0>
+        translate <Between(-0.32, 0.3), 0.005 + Sheet * 0.002, Between(0.3, 0.75)> transform { SafePlace }
     }
 #end
 
-Hero() Kneel() Hips(<0, 0.3, -0.2>) Lean(22, 0, 0) Look(8, 10) Glance(Right) Mood(Worried + <0.3, 0, 0.006, 0, 0.4>)
-Hand(Right, <0.22, 0.54, 0.28>, Fist)
-Hold(Right, object { SafePaper(0) rotate <25, 160, 0> translate <0.07, 0.1, 0.03> })
-Hand(Left, OnTrunk(<-0.19, 0.6, 0.03>), Relaxed) Elbow(Left, <-0.4, -1, 0.5>)
-Actor(<0, 0, 0.1>, <-0.6, 0, -2>)
+// His hand, lifting out a clipping: his own pen has ringed the face and filled the margins.
+#declare Note = union {
+    SafePaper(0)
+    #for (Line, 0, 1)
+        object {
+            Wire(<-0.085, -0.125 - Line * 0.008, -0.003>, <0.08, -0.122 - Line * 0.008, -0.003>, 0.006, 0.0035)
+            Paint(Denim)
+        }
+    #end
+    #for (Line, 0, 4)
+        object {
+            Wire(<0.092, 0.07 - Line * 0.04, -0.003>, <0.094, 0.045 - Line * 0.04, -0.003>, -0.004, 0.0035)
+            Paint(Denim)
+        }
+    #end
+    torus { 0.03, 0.003 rotate x * 90 scale <1.3, 1, 1> translate <-0.032, 0.008, -0.003> Paint(Denim) }
+}
+object { Note rotate <35, 180, -12> translate <0.1, 0.42, 0.52> transform { SafePlace } }
+object { SafeHand(Fist) Along(<-0.1, 0.12, -0.12>) translate <0.24, 0.27, 0.66> transform { SafePlace } }

@@ -1,4 +1,5 @@
-// He runs, and does not look back yet. Something is standing up out of the ruins.
+// He runs, still in the robe, and does not look back yet. Behind him it rears up out of the ruins and howls at the sky,
+// black against the storm's eye and lit from the hole below.
 #include "kit/kit.inc"
 #include "sets/ritual.inc"
 
@@ -15,13 +16,16 @@
 #end
 #include "sets/creature.inc"
 
-TiltedCamera(<-0.3, 1.3, -36>, <0, 1.7, -33>, 62, -8)
-RitualStorm(30) RitualVortex(0.7, 0.3, 85)
-RitualSinkhole(<9, 0, 12>, 5, 50) RitualRays(<9, 0, 14>, 6, 16) object { Ruins() translate <3, 0, -4> }
+TiltedCamera(<-0.6, 0.8, -37.5>, <0.6, 5.2, -20>, 62, -6)
+RitualStorm(30) RitualVortex(0.5, 0.1, 70)
+RitualSinkhole(<7, 0, 10>, 5, 50) RitualRays(<7, 0, 12>, 5, 14) object { Ruins() translate <3, 0, -4> }
+#declare Nape = <7.5, 16.5, 8>;
 CreatureLit(union {
-    CreatureBody(<12, -2, 14>, <6, 14, 14>, <26, 16, 12>, <19, 42, 6>, 2, z)
-    CreatureArm(<16, 18, 12>, <1, 20, 4>, y * 4, <-3.4, -2.4, -2>, 20)
-}, <9, 1, 8>, 2, 0.1)
-RitualCaptive(1) Run(Right) Actor(RitualMark(0.6, 8), <-1, 0, -50>)
-RitualCaptive(0) Run(Left) Actor(RitualMark(0.86, 6.5), <5, 0, -50>)
-Hero() Run(Left) Look(-14, 14) Mood(Afraid) Glance(Left) Actor(<-0.62, 0.1, -34.1>, <-1, 0, -38>)
+    CreatureHead(Nape, <-0.45, 0.45, -0.8>, 14, 5.6, 0.85, 0.9, 0.13)
+    CreatureBody(<9, -3, 12>, <11, 7, 12>, <10, 14, 10>, Nape, 2.4, z)
+    CreatureArm(<9, 9, 10>, <-3, 6, 2>, y * 4, <-3.4, -2.4, -2>, 20)
+    CreatureArm(<10, 10, 10>, <15.5, 4.5, 2>, <1, 3, 0>, <0.6, -2.4, -2.4>, 26)
+}, <6, 2, 4>, 9, 1.4)
+RitualCaptive(1) Run(Right) Actor(RitualMark(0.62, 9), <-1, 0, -50>)
+RitualCaptive(0) Run(Left) Actor(RitualMark(0.86, 7), <5, 0, -50>)
+RobedHero() RitualUnhooded() Run(Left) Look(-14, 14) Mood(Afraid) Glance(Left) Actor(<-0.95, 0.1, -35.1>, <-1, 0, -38>)
