@@ -4,6 +4,7 @@ import numpy as np
 
 from studio.dsp import (at_rms, burst, db, decay, drift, ending, fold, mix, moments, pan, reverb, rng, samples,
                         through, together, whole_frames, wide_noise)
+from studio.loudness import limit
 from studio.outdoors import wind
 
 SECONDS = whole_frames(64)
@@ -34,6 +35,10 @@ def thunder():
 
 
 def make():
+    """The thunder is held to 3 dB over the rain's own peaks. Left free, its loudest moments would be
+    brought under the storm's peak by turning everything down, and the rain would dip with each of them."""
     rolls = mix(*((at, pan(db(rng.uniform(-4, 0)) * thunder(), rng.uniform(-0.5, 0.5)))
                   for at in moments(SECONDS - 5, 8, 14)))
-    return fold(together(rain(), db(-5) * wind(SECONDS, gustiness=4), db(3) * rolls), SECONDS)
+    weather = fold(together(rain(), db(-5) * wind(SECONDS, gustiness=4)), SECONDS)
+    highest = 20 * np.log10(np.abs(weather).max())
+    return together(weather, limit(fold(db(3) * rolls, SECONDS), highest + 3, reach=0.03))

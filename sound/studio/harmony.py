@@ -2,6 +2,8 @@
 
 import re
 
+from .performer import release
+
 LETTERS = {"C": 0, "D": 2, "E": 4, "F": 5, "G": 7, "A": 9, "B": 11}
 NOTE_NAMES = "C C# D Eb E F F# G Ab A Bb B".split()
 CHORD_KINDS = {
@@ -25,18 +27,21 @@ def wrong_notes(score):
             where = f"{voice.name}, bar {int(note.start / score.bar) + 1}: {NOTE_NAMES[note.key % 12]}"
             if not lowest <= note.key <= highest:
                 yield f"{where} is out of the instrument's range"
-            if voice.instrument.pitched and not _is_ornament(note, voice.notes):
+            if voice.instrument.pitched and not _is_ornament(note, voice.notes, release(score, voice, note)):
                 for chord in score.chords:
                     if chord.start < note.end and note.start < chord.end and note.key % 12 not in _tones(chord):
                         yield f"{where} clashes with {chord.symbol}"
 
 
-def _is_ornament(note, notes):
-    """A short note that steps on to the next, or a very short one that stepped off the last."""
+def _is_ornament(note, notes, let_go):
+    """A short note that steps on to the next, or a very short one that stepped off the last.
+
+    A string that is left to ring is no ornament: it sounds on against the note that it stepped to.
+    """
     steps = [other for other in notes if 1 <= abs(other.key - note.key) <= 2]
     length = note.end - note.start
-    return (length <= 1.5 and any(other.start == note.end for other in steps)
-            or length <= 0.5 and any(other.end == note.start for other in steps))
+    return let_go == note.end and (length <= 1.5 and any(other.start == note.end for other in steps)
+                                   or length <= 0.5 and any(other.end == note.start for other in steps))
 
 
 def _tones(chord):

@@ -36,12 +36,12 @@ def _interpret(score, voice):
         strings_below = sum(other.start == note.start and other.key < note.key for other in voice.notes)
         start = seconds(note.start) + lateness[note.start] + strings_below * instrument.strum
         accent = 5 if note.start % score.bar == 0 else 0 if note.start % 1 == 0 else -5
-        end = seconds(_release(score, voice, note)) - 0.005
+        end = seconds(release(score, voice, note)) - 0.005
         yield Note(max(start - instrument.slow, 0), end - instrument.slow, note.key,
                    note.velocity + accent + rng.integers(-4, 5))
 
 
-def _release(score, voice, note):
+def release(score, voice, note):
     """Where a note is let go: as written, or for one that rings, at the next chord or its own next stroke."""
     if not voice.instrument.rings:
         return note.end
