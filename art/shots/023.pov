@@ -1,23 +1,26 @@
-// The morgue. The sheriff takes hold of the freezer's handle; in frame 2 the drawer is out, and empty.
+// The morgue. The drawer is out, and empty: the sheriff stares into it, then turns to the man who was in it.
 // Frames: 2
 #include "kit/kit.inc"
 #include "sets/police.inc"
 
-// From the right of the drawers, so that the gurney by the door stays out of the frame: the only body in the
-// picture is the one that is not there.
-Camera(<0.55, 1.72, -2.25>, <0.02, 1.12, 0.7>, 52)
-PoliceMorgue((Frame = 1 ? 0 : 1.5))
+Camera(<-0.25, 1.5, -2.9>, <0.1, 0.97, 0.5>, 60)
+PoliceMorgue(1.5, false)
 #declare FaceLight = <0.2, 0.12, 0.1>;
 
+#declare SheriffAt = <0.72, 0, -0.05>;
+#declare SheriffTo = <-1, 0, -0.7>;
+// A point of the room, as he sees it: his right hand rests on the corner of the drawer in both frames.
+#macro OnSheriff(_point) vinv_transform(_point, Facing(SheriffAt, SheriffTo)) #end
 Sheriff()
 #if (Frame = 1)
-    Lean(6, 0, 6) Hand(Right, <0.52, 0.93, 0.12>, Fist) Hand(Left, <-0.21, 0.98, 0.05>, Fist) Look(-35, 4)
-    Actor(<0.62, 0, 0.5>, <-1, 0, -0.6>)
+    Lean(14, 0, 0) Hand(Right, OnSheriff(<0.36, 0.8, -0.15>), Spread) Look(-10, -30) Mood(Worried)
 #else
-    Lean(10, 0, 0) RestArms() Offer(Right) Hand(Left, <-0.24, 1.62, 0.12>, Spread) Elbow(Left, -x) Mood(Afraid)
-    #for (_i, 0, 3) Puff(<0.1 - _i * 0.1, 0.6 - _i * 0.1, 0.8 - _i * 0.1>, Ice, 0.2, 0.4) #end
-    Actor(<0.82, 0, 0.5>, <-0.7, 0, -2>)
+    Lean(8, 0, 0) Hand(Right, OnSheriff(<0.36, 0.8, -0.15>), Spread)
+    Hand(Left, <-0.24, 1.62, 0.12>, Spread) Elbow(Left, -x) Look(-40, 0) Mood(Afraid)
 #end
+Actor(SheriffAt, SheriffTo)
+// The cold spills out of the freezer.
+#for (_i, 0, 2) Puff(<0.05 - _i * 0.08, 0.95 - _i * 0.05, 0.85 - _i * 0.15>, Ice, 0.16, 0.3) #end
 
-Hero() Lean((Frame = 1 ? -8 : 12), 0, 0) CrossArms() Look(0, -6) Mood(Worried) Glance(Left)
-Actor(<-0.6, 0, 0.2>, <1.5, 0, -1.7>)
+Hero() CrossArms() Mood(Worried) Look((Frame = 1 ? -10 : 30), (Frame = 1 ? -24 : 0)) Glance(Left)
+Actor(<-0.8, 0, -0.45>, <1, 0, -0.3>)

@@ -4,7 +4,7 @@
 
 Camera(<0.2, 1, 0>, <0, 1.3, 6>, 60)
 Outdoors(Night, 125) Moon(0.17, 0.15, 12)
-CemeteryYard(false) CemeteryFog(3.7) Mist(Cobalt, 7, 0.3)
+CemeteryYard(false) CemeteryFog(1.8) Mist(Cobalt, 7, 0.3)
 #declare FaceLight = <0.45, 0.3, 0.24>;
 
 #local _stones = array[7] {
@@ -17,12 +17,6 @@ CemeteryYard(false) CemeteryFog(3.7) Mist(Cobalt, 7, 0.3)
 #end
 object { CemeteryCrow scale <-1, 1, 1> translate <1.17, 0.98, 2.66> }
 CemeteryCandle(<-0.45, 0, 4.3>, 0.25)
-// Low banks of fog that lie across the rows, thick enough to hide the feet of the stones.
-Reseed(7)
-#for (_n, 0, 13)
-    #local _bank = <Between(-3.2, 3.2), 0.3 + Between(0, 0.15), 1.8 + _n * 0.42>;
-    object { Puff(_bank, Azure, 0.9, 0.5) translate -_bank scale <Between(1.8, 2.8), 0.45, 1> translate _bank }
-#end
 Spot(<0.5, 2.2, 0.3>, <0, 0.5, 2.6>, <0.55, 0.5, 0.36>, 2.6, 45)
 
 Hero() Walk(0.6) Lean(14, 0, 0) RestArms() Offer(Left) Look(25, -4) Mood(Worried) Actor(<0.4, 0, 3.5>, <-0.6, 0, 0>)

@@ -2,18 +2,6 @@
 #include "kit/kit.inc"
 #include "sets/ritual.inc"
 
-// The second captive wears teal, so that no one takes him for the stranger in the blue suit.
-#macro RitualCaptive(_number)
-    #if (_number = 3)
-        RitualSacked()
-    #else
-        Extra(_number * 3 + 3)
-        #declare TopColor = (_number ? Teal : Salmon);
-        #declare HairColor = Umber;
-    #end
-    Mood(Afraid)
-#end
-
 Camera(<-2, 1, -15>, <-1.4, 1.45, -10>, 52)
 RitualNight(50)
 RitualGround() Horizon() RitualSite() RitualCaptives()

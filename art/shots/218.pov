@@ -2,18 +2,6 @@
 #include "kit/kit.inc"
 #include "sets/ritual.inc"
 
-// The second captive wears teal, so that no one takes him for the stranger in the blue suit.
-#macro RitualCaptive(_number)
-    #if (_number = 3)
-        RitualSacked()
-    #else
-        Extra(_number * 3 + 3)
-        #declare TopColor = (_number ? Teal : Salmon);
-        #declare HairColor = Umber;
-    #end
-    Mood(Afraid)
-#end
-
 Camera(<-0.5, 1.35, -4.2>, <0.3, 2.4, 5>, 66)
 RitualNight(-60)
 RitualGround() Horizon() RitualSite() RitualCaptives() RitualPot(<0.72, 0, 1.2>)

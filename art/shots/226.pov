@@ -2,18 +2,6 @@
 #include "kit/kit.inc"
 #include "sets/ritual.inc"
 
-// The second captive wears teal, so that no one takes him for the stranger in the blue suit.
-#macro RitualCaptive(_number)
-    #if (_number = 3)
-        RitualSacked()
-    #else
-        Extra(_number * 3 + 3)
-        #declare TopColor = (_number ? Teal : Salmon);
-        #declare HairColor = Umber;
-    #end
-    Mood(Afraid)
-#end
-
 TiltedCamera(<-0.9, 3.9, -2.3>, <0.3, 0.6, 1.9>, 70, 5)
 RitualStorm(-60)
 RitualSinkhole(<0.4, 0, 0.9>, 1.7, 7) RitualSite()

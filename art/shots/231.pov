@@ -3,18 +3,6 @@
 #include "kit/kit.inc"
 #include "sets/ritual.inc"
 
-// The second captive wears teal, so that no one takes him for the stranger in the blue suit.
-#macro RitualCaptive(_number)
-    #if (_number = 3)
-        RitualSacked()
-    #else
-        Extra(_number * 3 + 3)
-        #declare TopColor = (_number ? Teal : Salmon);
-        #declare HairColor = Umber;
-    #end
-    Mood(Afraid)
-#end
-
 TiltedCamera(<1.0, 1.0, -0.3>, <1.1, 1.68, 2.8>, 44, 3)
 RitualNight(-70)
 RitualGround() Horizon() RitualSite() RitualCaptives()

@@ -2,18 +2,6 @@
 #include "kit/kit.inc"
 #include "sets/ritual.inc"
 
-// The second captive wears teal, so that no one takes him for the stranger in the blue suit.
-#macro RitualCaptive(_number)
-    #if (_number = 3)
-        RitualSacked()
-    #else
-        Extra(_number * 3 + 3)
-        #declare TopColor = (_number ? Teal : Salmon);
-        #declare HairColor = Umber;
-    #end
-    Mood(Afraid)
-#end
-
 TiltedCamera(<2.5, 1.05, 1.7>, <0, 2.05, 2.2>, 76, 6)
 RitualStorm(-20) RitualVortex(0.36, 0.24, 66)
 RitualGround() RitualSite() RitualCaptives()

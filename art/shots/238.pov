@@ -2,18 +2,6 @@
 #include "kit/kit.inc"
 #include "sets/ritual.inc"
 
-// The second captive wears teal, so that no one takes him for the stranger in the blue suit.
-#macro RitualCaptive(_number)
-    #if (_number = 3)
-        RitualSacked()
-    #else
-        Extra(_number * 3 + 3)
-        #declare TopColor = (_number ? Teal : Salmon);
-        #declare HairColor = Umber;
-    #end
-    Mood(Afraid)
-#end
-
 TiltedCamera(<2.3, 1.1, 0.1>, <0.9, 1.8, 2.9>, 62, -8)
 RitualStorm(-20) RitualVortex(0.8, 0.02, 120)
 RitualGround() object { Ruins() translate <-4, 0, 16> }

@@ -1,18 +1,6 @@
 // He runs. Behind him the poles go down, and something feels for the rim.
 #include "kit/kit.inc"
 #include "sets/ritual.inc"
-
-// The second captive wears teal, so that no one takes him for the stranger in the blue suit.
-#macro RitualCaptive(_number)
-    #if (_number = 3)
-        RitualSacked()
-    #else
-        Extra(_number * 3 + 3)
-        #declare TopColor = (_number ? Teal : Salmon);
-        #declare HairColor = Umber;
-    #end
-    Mood(Afraid)
-#end
 #include "sets/creature.inc"
 
 TiltedCamera(<-1, 1.7, -10>, <0, 1.7, 0>, 62, 6)

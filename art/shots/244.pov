@@ -2,18 +2,6 @@
 #include "kit/kit.inc"
 #include "sets/ritual.inc"
 
-// The second captive wears teal, so that no one takes him for the stranger in the blue suit.
-#macro RitualCaptive(_number)
-    #if (_number = 3)
-        RitualSacked()
-    #else
-        Extra(_number * 3 + 3)
-        #declare TopColor = (_number ? Teal : Salmon);
-        #declare HairColor = Umber;
-    #end
-    Mood(Afraid)
-#end
-
 Camera(<1.6, 1.55, -3.6>, <0.2, 1.4, 3>, 58)
 RitualNight(-60)
 RitualGround() Horizon() RitualSite() RitualCaptives() RitualPot(RitualMark(0.66, 3.1) - y * 0.05)

@@ -2,18 +2,6 @@
 #include "kit/kit.inc"
 #include "sets/ritual.inc"
 
-// The second captive wears teal, so that no one takes him for the stranger in the blue suit.
-#macro RitualCaptive(_number)
-    #if (_number = 3)
-        RitualSacked()
-    #else
-        Extra(_number * 3 + 3)
-        #declare TopColor = (_number ? Teal : Salmon);
-        #declare HairColor = Umber;
-    #end
-    Mood(Afraid)
-#end
-
 Camera(<3.75, 1.3, -4.85>, <1.9, 1.5, -3.1>, 56)
 RitualNight(-100) Moon(0.12, 0.13, 8)
 RitualGround() Horizon() RitualSite() RitualCaptives() RitualPot(<2.9, 0, -2.1>)

@@ -3,18 +3,6 @@
 #include "kit/kit.inc"
 #include "sets/ritual.inc"
 
-// The second captive wears teal, so that no one takes him for the stranger in the blue suit.
-#macro RitualCaptive(_number)
-    #if (_number = 3)
-        RitualSacked()
-    #else
-        Extra(_number * 3 + 3)
-        #declare TopColor = (_number ? Teal : Salmon);
-        #declare HairColor = Umber;
-    #end
-    Mood(Afraid)
-#end
-
 #declare Pole = RitualPoles[3];
 #declare Flint = prism {
     -0.012, 0.012, 5, <0, -0.03>, <0.05, 0.08>, <0, 0.24>, <-0.045, 0.1>, <0, -0.03> rotate z * 90

@@ -2,18 +2,6 @@
 // black against the storm's eye and lit from the hole below.
 #include "kit/kit.inc"
 #include "sets/ritual.inc"
-
-// The second captive wears teal, so that no one takes him for the stranger in the blue suit.
-#macro RitualCaptive(_number)
-    #if (_number = 3)
-        RitualSacked()
-    #else
-        Extra(_number * 3 + 3)
-        #declare TopColor = (_number ? Teal : Salmon);
-        #declare HairColor = Umber;
-    #end
-    Mood(Afraid)
-#end
 #include "sets/creature.inc"
 
 TiltedCamera(<-0.6, 0.8, -37.5>, <0.6, 5.2, -20>, 62, -6)
