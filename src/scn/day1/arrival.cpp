@@ -46,7 +46,7 @@ void scene021(Scene& scene) {
                   "corner all week. He looks you over and sighs. \"You'd better come with me, son.\"\n\n"
                   "What do you say?");
     scene.onAnyLine()
-            .say("\"You're not under arrest,\" he says before you can speak, and pushes you into the car.")
+            .say("You open your mouth. \"You're not under arrest,\" he says, and pushes you into the car.")
             .after(10s)
             .go(22);
 }
@@ -99,8 +99,8 @@ void scene025(Scene& scene) {
 
 // His room.
 void scene026(Scene& scene) {
-    scene.opening("Clothes lie all over the room. They are your size. The clerk drops the key in your hand "
-                  "without touching it, and leaves. You badly need to rest.");
+    scene.opening("He unlocks a door. Clothes lie all over the room. They are your size. The clerk drops the "
+                  "key in your hand without touching it, and leaves. You badly need to rest.");
     scene.on({"sleep", "rest", "go to sleep", "get rest"})
             .say("You lie down and close your eyes. A dead man deserves a nap. It is evening when you wake.")
             .go(27);

@@ -41,16 +41,17 @@ void scene029(Scene& scene) {
 
 // The church, locked.
 void scene030(Scene& scene) {
-    scene.opening("It is old and roughly built, as if from a description. There is no cross on it anywhere. "
-                  "A plaque on the wall is past reading. You can try to get inside, or go back.");
+    scene.opening("It is old and roughly built, by someone who had heard of churches but never seen one. "
+                  "There is no cross on it anywhere. A plaque on the wall is past reading. You can try to "
+                  "get inside, or go back.");
     lockedBuilding(scene, {.noun = "church", .street = 29});
     scene.otherwise(everyoneIsOut);
 }
 
 // The store, closed.
 void scene031(Scene& scene) {
-    scene.opening("It is a small convenience store, and it looks closed, which is not convenient. You can "
-                  "try to get inside, or go back.");
+    scene.opening("It is a small convenience store. The lights are off, and the sign on the door says CLOSED "
+                  "in a friendly hand. You can try to get inside, or go back.");
     lockedBuilding(scene, {.noun = "store", .street = 29});
     scene.otherwise(everyoneIsOut);
 }

@@ -72,7 +72,7 @@ void scene043(Scene& scene) {
 void scene086(Scene& scene) {
     const std::string question = "Do you pick up the phone?";
     scene.onEntry().play(sound::phone);
-    scene.opening("A noise wakes you. You are in your bed at the motel, it is the dead of night, and the "
+    scene.opening("A noise wakes you. It is the dead of night, you are in your room at the motel, and the "
                   "phone is ringing.\n\n" +
                   question);
     messagePrompt(

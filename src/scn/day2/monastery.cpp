@@ -79,7 +79,7 @@ void scene056(Scene& scene) {
     monasteryPlain(scene, {.town = {"You are not ready to go back to town. You came here to see the ruins."},
                            .field = 57,
                            .ruins = {"You climb up to the ruins.", 58}});
-    scene.otherwise(refusal("You should check out the ruins."));
+    scene.otherwise(refusal("The ruins are to the right, and they are what you came for. Go left, or go right."));
 }
 
 void scene057(Scene& scene) {
@@ -172,7 +172,7 @@ void scene064(Scene& scene) {
                   "go back to town.");
     monasteryPlain(
             scene,
-            {.town = {drive(scene, "back toward town"), policeSeen ? 70 : 46},
+            {.town = {drive(scene, "back"), policeSeen ? 70 : 46},
              .field = 65,
              .ruins = {"You have already done that. The ruins had one thing to say, and they said it."}});
     scene.otherwise(refusal(policeSeen ? "It is getting late. You should go back to town."

@@ -147,7 +147,8 @@ void scene112(Scene& scene) {
     scene.opening(join({"The guard's shabby wooden house leans in the heat.",
                         drinking ? "He is in there drinking, and singing a little. Soon he will be too drunk "
                                    "to notice you."
-                                 : guardMustGo + " You could knock on the door."}));
+                                 : "The guard is in there, and he is all that stands between you and the graves. "
+                                   "You could knock on the door."}));
     if (drinking && scene.has(haveLockpick)) scene.after(15s).go(144);
 
     scene.on(phrases::back).say("You go back.").go(110);

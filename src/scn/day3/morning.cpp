@@ -48,7 +48,7 @@ void scene089(Scene& scene) {
 // The invitation.
 void scene090(Scene& scene) {
     scene.opening("Outside, a giant tent is going up. A peculiar man in a top hat bows. \"A stranger! How "
-                  "restful. We are a traveling circus, sir, and you must come to the show tonight.\" He "
+                  "refreshing. We are a traveling circus, sir, and you must come to the show tonight.\" He "
                   "walks away backward.");
     scene.after(15s).go(91);
 }

@@ -65,9 +65,9 @@ void scene154(Scene& scene) {
 
 // The grave of Corvin Plaskett.
 void scene155(Scene& scene) {
-    scene.opening("Digits are scratched on the stones, the same ones again and again. Then a stone with a "
-                  "name: Corvin Plaskett. So he found out something about this town, and this is what he got "
-                  "for it. You wish he had written it down.");
+    scene.opening("Digits are scratched on the stones, the same few again and again, worn past reading. Then "
+                  "a stone with a name: Corvin Plaskett. So he found out something about this town, and this "
+                  "is what he got for it. You wish he had written it down.");
     scene.after(20s).go(156);
 }
 

@@ -8,8 +8,8 @@ namespace kelvarre::scn {
 void scene197(Scene& scene) {
     const bool alone = scene.has(haveCar);
     scene.opening(
-            join({"You walk back to the motel. The town has gone quiet. No radio, no dog, no screen door. "
-                  "Even the crickets sound as if they are waiting.",
+            join({"By the time you walk back to the motel, the sun is low and the town has gone quiet. No "
+                  "radio, no dog, no screen door. Even the crickets sound as if they are waiting.",
                   alone ? "You will get your things, and leave." : "You will warn the woman, and leave."}));
     scene.after(15s).go(alone ? 199 : 198);
 }
@@ -79,7 +79,7 @@ void scene204(Scene& scene) {
             .progress()
             .show("sequence2")
             .say("He is gone before you can move. He has gone to tell the others. Something bad is coming, "
-                 "and it is coming tonight.")
+                 "and it is coming tonight. You slip out of your room.")
             .after(10s)
             .go(205);
 }

@@ -19,8 +19,8 @@ void scene161(Scene& scene) {
     motelRoom(scene, {.safe = 162,
                       .leave = {"You leave your room.", 163},
                       .sleep = Way{justWoke},
-                      .opening = "You wake up in your room. It is a beautiful morning. It is also the date on "
-                                 "the stone. You could go outside.",
+                      .opening = "Morning comes in around the curtain. It is a beautiful one. It is also the "
+                                 "date on the stone. You could go outside.",
                       .wrongAnswer = justWoke});
 }
 

@@ -16,7 +16,7 @@ void sheriffsQuestion(Scene& scene, const SheriffsQuestion& question) {
 }
 
 void policeStationEntrance(Scene& scene, engine::Milliseconds delay, Flag visit, int inside) {
-    scene.opening("It smells of old coffee and fresh donuts. You go inside.");
+    scene.opening("Even the steps smell of old coffee and fresh donuts. You go inside.");
     scene.after(delay).set(visit).go(inside);
 }
 

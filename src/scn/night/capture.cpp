@@ -75,7 +75,7 @@ void scene231(Scene& scene) {
     scene.onEntry().play(sound::hardKnock);
     scene.opening(join({"They tie you to a pole among the others. They had one spare.",
                         when(!scene.has(haveCar),
-                             "The woman is on the next one. \"Told you I had a feeling,\" she says."),
+                             "The woman is on the next one. \"I hate being right,\" she says."),
                         "You strain at the ropes. These people have tied a lot of knots."}));
     scene.after(15s).go(232);
 }

@@ -106,7 +106,7 @@ int getawayCarOf(const Scene& scene) {
 void getawayCar(Scene& scene, const std::string& car, int departure) {
     scene.on(phrases::getInCar + Phrases{"enter", "enter car", "enter the car", "run", "run away", "get away",
                                          "drive", "drive away"})
-            .say("You get in. It starts the first time.")
+            .say("You get in. The car is moving before the door is shut.")
             .play(sound::engine)
             .go(departure);
     scene.on({"go back", "get back", "stay"})
@@ -218,7 +218,7 @@ void scene250(Scene& scene) {
 // Sirens.
 void scene251(Scene& scene) {
     scene.opening("Sirens, far off. The sheriff has brought his backup, every car in three counties, just "
-                  "too late. You find that it no longer matters to you.");
+                  "too late. You sit down on the curb and listen to them come. It no longer matters to you.");
     scene.after(15s).go(252);
 }
 

@@ -34,7 +34,7 @@ void scene217(Scene& scene) {
                   "Yes or no?");
     sheriffsQuestion(scene, {.yes = phrases::yes,
                              .understood = "He creeps off to call for help.",
-                             .explanations = {"\"Two of us can't take a whole cult, son. I fetch help. You "
+                             .explanations = {"\"Two of us can't take a whole cult, son. I'll fetch help. You "
                                               "wait, and you do nothing. Understand?\"",
                                               "He shuts his eyes. \"All you have to do is nothing. I've done "
                                               "it for years. Just wait. Do you understand?\"",

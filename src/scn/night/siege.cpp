@@ -28,7 +28,7 @@ void scene205(Scene& scene) {
 // The town at the window.
 void scene206(Scene& scene) {
     scene.opening("From the lobby window you see them. The whole town stands in the parking lot in dark "
-                  "robes, chanting. You know them by their shapes. That one is the shopkeeper. He waves.");
+                  "robes, chanting. Every hood is turned your way. One of them waves, like a friend.");
     scene.after(15s).go(207);
 }
 
