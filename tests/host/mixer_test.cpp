@@ -64,8 +64,8 @@ TEST(Mixer, EachRepeatIsTheFirstPlayToTheSample) {
         const auto recording = record(mixer, 3 * toneLength);
         const std::vector<Frame> firstPlay(recording.begin(), recording.begin() + toneLength);
         for (int repeat = 1; repeat <= 2; ++repeat) {
-            EXPECT_TRUE(
-                std::ranges::equal(firstPlay, std::span(recording).subspan(std::size_t(repeat) * toneLength, toneLength)))
+            EXPECT_TRUE(std::ranges::equal(
+                firstPlay, std::span(recording).subspan(std::size_t(repeat) * toneLength, toneLength)))
                 << repeat;
         }
     }

@@ -1,5 +1,8 @@
 // A player who types anything at any moment, and kills the game at will. Most telling under the sanitizers.
 
+#include <cstdlib>
+#include <string>
+
 #include "engine/random.h"
 #include "support/player.h"
 
@@ -58,8 +61,14 @@ private:
     Player player_;
 };
 
+/// The sanitizers' runs set KELVARRE_RANDOM_PLAY_SEEDS to play longer.
+std::uint32_t seedCount() {
+    const char* count = std::getenv("KELVARRE_RANDOM_PLAY_SEEDS");
+    return count != nullptr ? static_cast<std::uint32_t>(std::stoul(count)) : 8;
+}
+
 TEST(RandomPlay, NeverCrashesLosesTheGameOrPilesThingsUp) {
-    for (std::uint32_t seed = 1; seed <= 8; ++seed) {
+    for (std::uint32_t seed = 1; seed <= seedCount(); ++seed) {
         Monkey monkey(seed);
         Player& player = monkey.player();
         for (int step = 0; step < 6000; ++step) {

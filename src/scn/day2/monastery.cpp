@@ -79,7 +79,8 @@ void scene056(Scene& scene) {
     monasteryPlain(scene, {.town = {"You are not ready to go back to town. You came here to see the ruins."},
                            .field = 57,
                            .ruins = {"You climb up to the ruins.", 58}});
-    scene.otherwise(refusal("The ruins are to the right, and they are what you came for. Go left, or go right."));
+    scene.otherwise(
+            refusal("The ruins are to the right, and they are what you came for. Go left, or go right."));
 }
 
 void scene057(Scene& scene) {

@@ -144,11 +144,12 @@ void scene112(Scene& scene) {
     const bool drinking = scene.has(guardDrunk);
     scene.sheet({{"sequence1", {1}, 7s}, {"sequence2", {2}, 7s}, {"sequence3", {3, 1}, 5s}}, "sequence1");
     setDoorOpen(scene.onEntry(), false);
-    scene.opening(join({"The guard's shabby wooden house leans in the heat.",
-                        drinking ? "He is in there drinking, and singing a little. Soon he will be too drunk "
-                                   "to notice you."
-                                 : "The guard is in there, and he is all that stands between you and the graves. "
-                                   "You could knock on the door."}));
+    scene.opening(
+            join({"The guard's shabby wooden house leans in the heat.",
+                  drinking ? "He is in there drinking, and singing a little. Soon he will be too drunk "
+                             "to notice you."
+                           : "The guard is in there, and he is all that stands between you and the graves. "
+                             "You could knock on the door."}));
     if (drinking && scene.has(haveLockpick)) scene.after(15s).go(144);
 
     scene.on(phrases::back).say("You go back.").go(110);

@@ -81,9 +81,10 @@ void scene128(Scene& scene) {
 
 // The acrobats without gunpowder.
 void scene129(Scene& scene) {
-    scene.opening("Two acrobats are eating chocolate, fast, out of nerves. \"We're out of gunpowder,\" says "
-                  "one. \"No gunpowder, no human cannonball,\" says the other. \"No show tonight.\" The first "
-                  "nods. \"She'd just be a woman in a pipe.\"");
+    scene.opening(
+            "Two acrobats are eating chocolate, fast, out of nerves. \"We're out of gunpowder,\" says "
+            "one. \"No gunpowder, no human cannonball,\" says the other. \"No show tonight.\" The first "
+            "nods. \"She'd just be a woman in a pipe.\"");
     performersTrailer(scene, "The acrobats chew their chocolate. They asked for gunpowder. The store might "
                              "have something with some in it.");
 

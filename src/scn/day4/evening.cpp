@@ -16,9 +16,9 @@ void scene197(Scene& scene) {
 
 // The woman's room.
 void scene198(Scene& scene) {
-    scene.opening(
-            "The motel is empty, or sounds it. No one is at the desk. The woman's room has been torn apart, and she is "
-            "not in it. A cigarette is still burning in the ashtray. You go to your own room alone.");
+    scene.opening("The motel is empty, or sounds it. No one is at the desk. The woman's room has been torn "
+                  "apart, and she is "
+                  "not in it. A cigarette is still burning in the ashtray. You go to your own room alone.");
     scene.after(15s).play(sound::door).go(199);
 }
 

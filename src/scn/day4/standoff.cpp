@@ -80,7 +80,9 @@ void scene193(Scene& scene) {
     scene.opening("He is wound so tight that the gun rattles. \"Are you one of them?\" he yells. \"Are you? "
                   "Let me see your eyes!\"\n\n"
                   "Yes or no?");
-    scene.on(phrases::yes).say("You say that you are. He pulls the trigger. Click. The gun has jammed.").go(195);
+    scene.on(phrases::yes)
+            .say("You say that you are. He pulls the trigger. Click. The gun has jammed.")
+            .go(195);
     scene.on(phrases::no)
             .say("You say you are not. He peers at your eyes. \"No. Not like the others.\" The gun sags.")
             .go(194);

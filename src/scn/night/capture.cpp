@@ -10,7 +10,8 @@ void scene223(Scene& scene) {
     scene.opening(spared ? "The townsfolk seize you. You struggle, for all the good it does. \"Not that "
                            "one,\" says the priest. \"He did me a kindness. He may be useful.\""
                          : "The townsfolk seize you. Their hands are dry and cool, and there are a great "
-                           "many. It looks grim. \"There you are, friend,\" says a hood, in the shopkeeper's voice.");
+                           "many. It looks grim. \"There you are, friend,\" says a hood, in the shopkeeper's "
+                           "voice.");
     scene.after(15s).go(spared ? 224 : 231);
 }
 
@@ -40,9 +41,10 @@ void scene226(Scene& scene) {
 
 // The creature.
 void scene227(Scene& scene) {
-    scene.opening("The townsfolk fall on their faces, and so do you. Terrible sounds come up from the holes. "
-                  "You know you must not look. You are a journalist. You look. It is so much bigger than the "
-                  "holes, and so old, and it knows you. Something in you turns over and goes to sleep for good.");
+    scene.opening(
+            "The townsfolk fall on their faces, and so do you. Terrible sounds come up from the holes. "
+            "You know you must not look. You are a journalist. You look. It is so much bigger than the "
+            "holes, and so old, and it knows you. Something in you turns over and goes to sleep for good.");
     scene.after(20s).go(scene.has(visitedPolice2) && scene.has(shotClerk) ? 228 : 229);
 }
 
@@ -73,10 +75,10 @@ void scene230(Scene& scene) {
 // Tied to a pole.
 void scene231(Scene& scene) {
     scene.onEntry().play(sound::hardKnock);
-    scene.opening(join({"They tie you to a pole among the others. They had one spare.",
-                        when(!scene.has(haveCar),
-                             "The woman is on the next one. \"I hate being right,\" she says."),
-                        "You strain at the ropes. These people have tied a lot of knots."}));
+    scene.opening(join(
+            {"They tie you to a pole among the others. They had one spare.",
+             when(!scene.has(haveCar), "The woman is on the next one. \"I hate being right,\" she says."),
+             "You strain at the ropes. These people have tied a lot of knots."}));
     scene.after(15s).go(232);
 }
 

@@ -32,15 +32,16 @@ void scene217(Scene& scene) {
     scene.opening("A hand pats your shoulder, and you nearly die again. It is the sheriff. \"I'm going back "
                   "to call for backup,\" he whispers. \"You stay here and wait. Understand?\"\n\n"
                   "Yes or no?");
-    sheriffsQuestion(scene, {.yes = phrases::yes,
-                             .understood = "He creeps off to call for help.",
-                             .explanations = {"\"Two of us can't take a whole cult, son. I'll fetch help. You "
-                                              "wait, and you do nothing. Understand?\"",
-                                              "He shuts his eyes. \"All you have to do is nothing. I've done "
-                                              "it for years. Just wait. Do you understand?\"",
-                                              "He takes you by both ears. \"Do. Nothing. Wait. Okay?\""},
-                             .givesUp = "\"Hopeless.\" He goes to call for help.",
-                             .target = 218});
+    sheriffsQuestion(scene,
+                     {.yes = phrases::yes,
+                      .understood = "He creeps off to call for help.",
+                      .explanations = {"\"Two of us can't take a whole cult, son. I'll fetch help. You "
+                                       "wait, and you do nothing. Understand?\"",
+                                       "He shuts his eyes. \"All you have to do is nothing. I've done "
+                                       "it for years. Just wait. Do you understand?\"",
+                                       "He takes you by both ears. \"Do. Nothing. Wait. Okay?\""},
+                      .givesUp = "\"Hopeless.\" He goes to call for help.",
+                      .target = 218});
 }
 
 // The choice at the poles.
