@@ -82,7 +82,9 @@ void Font::draw(std::string_view text, engine::Point topLeft, double size, SDL_C
 }
 
 double Font::advance(char32_t character) const {
-    return metricsOf(*measuringFace_, character).advance / double{measuringSize};
+    const auto [found, isNew] = advances_.try_emplace(character);
+    if (isNew) found->second = metricsOf(*measuringFace_, character).advance / double{measuringSize};
+    return found->second;
 }
 
 const Font::Glyph& Font::glyph(char32_t character, double size) {
