@@ -4,7 +4,7 @@
 
 #include "engine/units.h"
 
-/// The content area: the largest 9:16 rectangle on the screen, in units of one pixel.
+// The content area: the largest 9:16 rectangle on the screen, in units of one pixel.
 namespace kelvarre::config {
 
 constexpr double calculateContentWidth(engine::Size screen) {

@@ -5,27 +5,17 @@
 
 #include "host/audio/mixer.h"
 #include "host/audio/speaker.h"
+#include "host/datafolder.h"
 #include "host/desktopdevice.h"
 #include "host/filestorage.h"
 #include "host/mainloop.h"
+#include "host/nogamesservice.h"
 #include "host/sdl.h"
 #include "host/video/renderer.h"
 #include "host/video/window.h"
 
 namespace host {
 namespace {
-
-/// Nobody ever signs in, and no request is answered.
-class NoGamesService : public engine::GamesService {
-public:
-    void init(std::function<void(bool)> /*done*/) override {}
-    void signIn(std::function<void()> /*done*/) override {}
-    void signOut() override {}
-    [[nodiscard]] bool isSignedIn() const override { return false; }
-    void unlock(const std::string& /*identifier*/, Banner /*banner*/) override {}
-    void reveal(const std::string& /*identifier*/) override {}
-    void showAchievements() override {}
-};
 
 /// For a user who has no data folder: it holds nothing, and every change fails.
 class NoStorage : public engine::Storage {

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "engine/platform.h"
-#include "host/datafolder.h"
 
 namespace host {
 

@@ -7,7 +7,7 @@ namespace kelvarre::hintmanager {
 namespace {
 
 struct Hint {
-    // NOLINTNEXTLINE(google-explicit-constructor): a bare phrase is a hint that is always given.
+    /// Not explicit, so that a bare phrase is a hint that is always given.
     Hint(const char* text, bool when = true) : phrase(text), applies(when) {}
 
     const char* phrase;

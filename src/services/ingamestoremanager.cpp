@@ -50,9 +50,10 @@ std::vector<Item> stock() {
 }
 
 std::string priceSentence() {
+    const std::vector<Item> items = stock();
     std::vector<std::string> offers;
-    for (const Item& item : stock()) {
-        const bool isLast = offers.size() + 1 == stock().size();
+    for (const Item& item : items) {
+        const bool isLast = offers.size() + 1 == items.size();
         offers.push_back(item.name + " for " +
                          (isLast ? addDollarsToString(item.price) : std::to_string(item.price)));
     }

@@ -6,7 +6,7 @@
 #include "services/audiomanager.h"
 #include "state/state.h"
 
-/// The store's counter. Its texts follow the player's cash and the shopkeeper's latest job.
+// The store's counter. Its texts follow the player's cash and the shopkeeper's latest job.
 namespace kelvarre::ingamestoremanager {
 
 [[nodiscard]] std::string getSceneDescription(const GameTable& gameTable);

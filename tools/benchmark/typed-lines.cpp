@@ -32,6 +32,8 @@
 #include "host/datafolder.h"
 #include "host/desktopdevice.h"
 #include "host/filestorage.h"
+#include "host/nogamesservice.h"
+#include "host/sdl.h"
 #include "host/video/renderer.h"
 #include "host/video/window.h"
 #include "screens/gamestage.h"
@@ -72,17 +74,6 @@ public:
     [[nodiscard]] std::uint32_t randomSeed() override { return 1; }
 };
 
-class NoGamesService : public engine::GamesService {
-public:
-    void init(std::function<void(bool)> /*done*/) override {}
-    void signIn(std::function<void()> /*done*/) override {}
-    void signOut() override {}
-    [[nodiscard]] bool isSignedIn() const override { return false; }
-    void unlock(const std::string& /*identifier*/, Banner /*banner*/) override {}
-    void reveal(const std::string& /*identifier*/) override {}
-    void showAchievements() override {}
-};
-
 std::filesystem::path userFolder() {
     const host::SdlString folder(SDL_GetPrefPath("", "Kelvarre"));
     if (!folder) throw host::sdlError("There is no data folder");
@@ -97,7 +88,7 @@ struct Host {
     SeededDevice device{window};
     host::Renderer renderer{window.renderer(), dataFolder, window.screenSize()};
     host::Mixer mixer{dataFolder};
-    NoGamesService gamesService;
+    host::NoGamesService gamesService;
 
     engine::Platform platform() { return {device, renderer, mixer, storage, gamesService}; }
 

@@ -51,8 +51,8 @@ private:
     Face drawingFace_;
     double baseline_;  ///< Below the top of the box, as a fraction of the font's size.
     std::map<std::pair<char32_t, double>, Glyph> glyphs_;
-    mutable std::map<char32_t, double>
-        advances_;  ///< Measuring a letter again would read the font file again.
+    /// Measuring a letter again would read the font file again.
+    mutable std::map<char32_t, double> advances_;
     int cachedPixels_ = 0;
 };
 

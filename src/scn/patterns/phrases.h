@@ -2,7 +2,7 @@
 
 #include "scn/scene.h"
 
-/// Phrases that mean the same in many scenes.
+// Phrases that mean the same in many scenes.
 namespace kelvarre::scn::phrases {
 
 inline const Phrases yes{"yes", "yeah"};
