@@ -32,4 +32,5 @@ def clock():
 def make():
     air = wide_noise(SECONDS, 50, 1800, tilt=-6) * db(1.5 * drift(SECONDS, 0.15))
     wall_clock = reverb(pan(clock(), 0.4), "parlor", wet=-6)
-    return fold(together(air, db(-3) * hum(), db(20) * wall_clock), SECONDS)
+    # The clock no louder than the ambience's peak lets it be, so that its ticks hardly turn the room down.
+    return fold(together(air, db(-3) * hum(), db(16.5) * wall_clock), SECONDS)

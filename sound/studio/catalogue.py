@@ -23,8 +23,8 @@ class Entry(NamedTuple):
         return loudness.integrated if self.loops else loudness.momentary
 
 
-def music(volume=0.7, peak=-8):
-    return Entry(volume, -23, peak, (60, 180))
+def music(volume=0.7, peak=-8, lufs=-23):
+    return Entry(volume, lufs, peak, (60, 180))
 
 
 def ambience(lufs, volume=0.275, peak=-22):
@@ -43,13 +43,15 @@ CATALOGUE = {
     "song_circusext": music(volume=1),
     "song_circusint": music(volume=1),
     "song_bar": music(),
-    "song_suspense": music(peak=-13.3),
+    # The suspense plays under the chanting and the gunshot, so it is a little quieter than the other
+    # pieces, and the chanting with it: that leaves its peaks room enough to pass the limiter all but untouched.
+    "song_suspense": music(lufs=-24.5, peak=-11.8),
     "song_interlude": music(),
     "sfx_ambientday": ambience(-34, peak=-19),
     "sfx_ambientnight": ambience(-35, peak=-23),
     "sfx_ambientindoors": ambience(-39, peak=-23),
     "sfx_ambientthunder": ambience(-27, volume=1, peak=-12.5),
-    "sfx_chanting": Entry(0.7, -26, -16.5, (20, 90)),
+    "sfx_chanting": Entry(0.7, -27.5, -18, (20, 90)),
     "sfx_engine": Entry(0.275, -28, -15, (5, 30)),
     "sfx_phone": Entry(0.7, -20, -8, (2, 12)),
     "sfx_pickup": effect(-18),
