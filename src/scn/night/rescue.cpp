@@ -249,8 +249,8 @@ void scene254(Scene& scene) {
 
 // His own car.
 void scene255(Scene& scene) {
-    scene.opening("It is getting light. Your car is where you left it. Someone has drawn an eye in the dust "
-                  "on the windshield. The keys are in your hand, and your hand is almost steady.\n\n"
+    scene.opening("It is getting light. Your car is where you left it. Someone has written STAY in the dust "
+                  "on the door. The keys are in your hand, and your hand is almost steady.\n\n"
                   "Do you drive, or stay?");
     getawayCar(scene, "your car", 256);
 }
