@@ -115,8 +115,8 @@ void scene118(Scene& scene) {
 // The trailer park.
 void scene119(Scene& scene) {
     const std::string trailers = "the magician, the fortune teller, the clown or the acrobats";
-    scene.opening("Four trailers stand behind the tent in a half circle, like wagons expecting "
-                  "trouble. You can go to " +
+    scene.opening("Four trailers stand in a row behind the tent, painted louder than anything in "
+                  "town. You can go to " +
                   trailers + ". Or you can go back to town.");
     scene.on(trailerOf("magician")).say("You go to the magician's trailer.").go(131);
     scene.on(trailerOf("fortune teller")).say("You go to the fortune teller's trailer.").go(120);

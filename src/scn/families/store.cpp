@@ -11,7 +11,7 @@ bool hasBusiness(const Scene& scene, const Quest& quest) {
 }
 
 void storeEntrance(Scene& scene, int inside) {
-    timedEntrance(scene, "The sign says OPEN. The shopkeeper is at the glass, already smiling.", inside);
+    timedEntrance(scene, "The sign on the door says OPEN, in a friendly hand.", inside);
 }
 
 bool isDelivering(const Scene& scene, const Quest& quest) {
