@@ -82,7 +82,8 @@ void scene024(Scene& scene) {
                       "Just be careful. Understand?\"",
                       "He takes off his hat and looks into it. \"Careful, son. It's all you have to be. Do "
                       "you understand?\"",
-                      "He puts the hat back on. \"Danger,\" he says. \"Bad people. Hurt you. Careful. OK?\""},
+                      "He puts the hat back on. \"Danger,\" he says. \"Bad people. Hurt you. Careful. "
+                      "Okay?\""},
              .givesUp = "\"Hopeless. I'm starting to see how it happened.\" He kicks you out of the car.",
              .target = 25});
 }
@@ -91,10 +92,10 @@ void scene024(Scene& scene) {
 void scene025(Scene& scene) {
     scene.opening("The clerk has his color back. \"Your room is paid up, sir. You paid last week, in "
                   "advance. We don't do refunds.\"\n\n"
-                  "Do you take it? Yes or no.");
+                  "Do you take it?");
     scene.on(phrases::yes).say("He leads you down the hall, keeping well ahead.").play(sound::door).go(26);
-    scene.otherwise(
-            "You have no money, so it is not much of a choice. Do you take the room? The word is yes.");
+    scene.otherwise("You have no money and nowhere else to sleep, so it is not much of a choice. The clerk "
+                    "waits with the key. Say yes.");
 }
 
 // His room.
@@ -104,8 +105,8 @@ void scene026(Scene& scene) {
     scene.on({"sleep", "rest", "go to sleep", "get rest"})
             .say("You lie down and close your eyes. A dead man deserves a nap. It is evening when you wake.")
             .go(27);
-    scene.otherwise(
-            "You are too tired for that. It has been a long week, from what you hear. You should rest.");
+    scene.otherwise("Your own clothes watch you from the floor. You are too tired for anything, and it has "
+                    "been a long week, from what you hear. You should rest.");
 }
 
 }  // namespace kelvarre::scn

@@ -20,8 +20,10 @@ void scene027(Scene& scene) {
              .opening = tidy ? "Your room is tidy, and you could go outside with a clear conscience."
                              : "The room is a mess. Whoever you were, he was a slob. You had better tidy up "
                                "before you go outside.",
-             .wrongAnswer = tidy ? refusal("The bar might be worth a visit. You could go outside.")
-                                 : "This room is a mess. You really should tidy up before you go outside."});
+             .wrongAnswer =
+                     tidy ? "The room is as tidy as it will ever be, and the evening is outside. The bar "
+                            "might be worth a visit. You could go outside."
+                          : "This room is a mess. You really should tidy up before you go outside."});
 }
 
 // The safe.
@@ -35,8 +37,10 @@ void scene029(Scene& scene) {
     scene.opening("It is late evening in the middle of town, which is also most of it. You can go to the "
                   "motel, the store, the church or the bar. Only the bar is making any noise.");
     townCenter(scene, {.motel = 27, .church = 30, .bar = 34, .store = 31});
-    scene.otherwise(refusal(scene.has(haveCar) ? "You can go to the motel, the store, the church or the bar."
-                                               : "The woman asked you to meet her. Better go to the bar."));
+    scene.otherwise(
+            join({"Nothing moves on the street but the noise from the bar.",
+                  scene.has(haveCar) ? "You can go to the motel, the store, the church or the bar."
+                                     : "The woman asked you to meet her there. Better go to the bar."}));
 }
 
 // The church, locked.
@@ -71,8 +75,8 @@ void scene032(Scene& scene) {
     scene.on({"go back", "go out", "go outside", "leave"})
             .say("You go outside. Behind you the talk starts again.")
             .go(29);
-    scene.otherwise(
-            refusal("Not with everyone watching. There is a free stool, so you could sit by the bar."));
+    scene.otherwise("Nobody serves a man in the doorway, and every head is still turned your way. There is a "
+                    "free stool, so you could sit by the bar, or go back outside.");
 }
 
 // At the bar.
@@ -84,7 +88,8 @@ void scene033(Scene& scene) {
     if (!scene.has(haveCar)) {
         scene.opening("\"You're late,\" she says, through the smoke. \"Though I hear that's been said of "
                       "you.\" She tips her head. \"Talk to the bartender. He wants a word.\"");
-        scene.otherwise(refusal("The woman taps her ash. You are supposed to talk to the bartender."));
+        scene.otherwise("The woman taps her ash and waits. Down the bar, the bartender dries the same glass "
+                        "and keeps an eye on you. Talk to the bartender.");
         return;
     }
     scene.opening(
@@ -97,7 +102,9 @@ void scene033(Scene& scene) {
                  "She looks at your jacket for a while. \"Not in this version, anyway.\"")
             .after(15s)
             .go(35);
-    scene.otherwise(refusal("You could talk to the bartender, or talk to the woman."));
+    scene.otherwise(
+            "The bartender dries a glass and keeps an eye on you. The woman smokes. You could talk to "
+            "the bartender, or talk to the woman.");
 }
 
 // The bar's door.

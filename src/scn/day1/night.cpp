@@ -25,7 +25,8 @@ void scene039(Scene& scene) {
                        .store = 40,
                        .toStore = "It is late, and the store will be closed. You go and look anyway."});
     scene.on(phrases::back).say(avoidTheBar);
-    scene.otherwise(refusal(oddNoise + " You could go to the church, or go to the motel."));
+    scene.otherwise(oddNoise + " It does not stop while you stand here. You could go to the church, or go "
+                               "to the motel.");
 }
 
 // The store.
@@ -35,7 +36,8 @@ void scene040(Scene& scene) {
     lockedBuilding(scene, {.noun = "store", .street = 39});
     goToRoom(scene);
     scene.on({"go to church", "go to the church"}).say("You walk up to the church.").go(41);
-    scene.otherwise(refusal(oddNoise + " You could go to the church, or go back."));
+    scene.otherwise("The cans keep their faces to the glass. " + oddNoise +
+                    " You could go to the church, or go back.");
 }
 
 // The church, where the first digit is chanted.
@@ -50,7 +52,8 @@ void scene041(Scene& scene) {
                            .locked = "The door does not give an inch. It feels as if people are leaning on "
                                      "it. Better get rest, and come back tomorrow."});
     goToRoom(scene);
-    scene.otherwise(refusal("Inside they go on chanting their one number. You can go back."));
+    scene.otherwise("Inside they go on chanting their one number, and nobody comes to the door. You could go "
+                    "back, or go to the motel and get some rest.");
 }
 
 // The motel room.
@@ -60,7 +63,8 @@ void scene042(Scene& scene) {
                       .sleep = goToSleep(86),
                       .opening = "You stand in your room, tired to the bone. You can hear the chanting from "
                                  "here. Time to go to sleep.",
-                      .wrongAnswer = "It is late. You should get some rest."});
+                      .wrongAnswer = "The chanting comes through the wall, steady as a clock. It is late. "
+                                     "You should get some rest."});
 }
 
 // The safe.

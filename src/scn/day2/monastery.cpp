@@ -29,9 +29,8 @@ void monasteryPlain(Scene& scene, const Plain& plain) {
     offer(scene,
           {"drive to police station", "drive to the police station", "go to the police station",
            "go to police", "drive to police", "drive to the police", "go to the police"},
-          scene.has(visitedPolice1)
-                  ? Way{refusal("You have been there already, and the sheriff needs his rest.")}
-                  : Way{drive(scene, "to the police station"), 66});
+          scene.has(visitedPolice1) ? Way{"You have been there already, and the sheriff needs his rest."}
+                                    : Way{drive(scene, "to the police station"), 66});
     offer(scene, phrases::driveBackToTown, plain.town);
 }
 
@@ -48,7 +47,7 @@ Phrases harvest(const std::string& kind) {
 void cactusPatch(Scene& scene, const std::string& color, Flag held, const std::string& smell) {
     Steps& steps = scene.on(harvest(color + " ")).progress();
     if (scene.has(held)) {
-        steps.say(refusal("You already have some " + color + " cactus, and the holes to prove it."));
+        steps.say("You already have some " + color + " cactus, and the holes to prove it.");
     } else {
         steps.say("You harvest a " + color + " cactus. " + smell).set(held).play(sound::pickup);
     }
@@ -67,7 +66,7 @@ void cactusField(Scene& scene, int plain) {
                 "It has a sharp, pungent smell. For a second you can hear your own hair.");
     scene.on(phrases::back).say("You go back.").go(plain);
     scene.otherwise(
-            refusal("Not among all these spines. You can harvest red cactus or blue cactus, or go back."));
+            "Not among all these spines. You can harvest red cactus or harvest blue cactus, or go back.");
 }
 
 }  // namespace
@@ -80,7 +79,8 @@ void scene056(Scene& scene) {
                            .field = 57,
                            .ruins = {"You climb up to the ruins.", 58}});
     scene.otherwise(
-            refusal("The ruins are to the right, and they are what you came for. Go left, or go right."));
+            "The plain is no help. It has nothing on it but you. The ruins are to the right, and they "
+            "are what you came for. Do you go left, or go right?");
 }
 
 void scene057(Scene& scene) {
@@ -89,8 +89,9 @@ void scene057(Scene& scene) {
 
 // The ruins, where the second digit is carved.
 void scene058(Scene& scene) {
-    scene.opening("It is noon, and the stones are too hot to touch. The arches hold up nothing. Whatever the "
-                  "monks prayed to, it did not keep the roof on. You came here to dig.");
+    scene.opening(
+            "It is noon, and the stones are too hot to touch. The arches hold up nothing. Whatever the "
+            "monks prayed to, it did not keep the roof on. You came here to explore the ruins, and to dig.");
     scene.on({"dig",
               "dig around",
               "dig around the ruins",
@@ -120,7 +121,8 @@ void scene058(Scene& scene) {
             .play(sound::lightKnock)
             .after(15s)
             .go(59);
-    scene.otherwise(refusal("You came all this way to explore the ruins, and you have a shovel. Dig."));
+    scene.otherwise("The heat presses on the back of your neck. You came all this way, and you have a "
+                    "shovel. Explore the ruins, or dig.");
 }
 
 // The old man's door.
@@ -176,9 +178,10 @@ void scene064(Scene& scene) {
             {.town = {drive(scene, "back"), policeSeen ? 70 : 46},
              .field = 65,
              .ruins = {"You have already done that. The ruins had one thing to say, and they said it."}});
-    scene.otherwise(refusal(policeSeen ? "It is getting late. You should go back to town."
-                                       : "It is getting late. You could drive to the police station, where "
-                                         "the sheriff has something to show you."));
+    scene.otherwise(policeSeen ? "The shadows are getting long, and the plain has nothing more for you. You "
+                                 "should go back to town."
+                               : "The shadows are getting long. You could drive to the police station, where "
+                                 "the sheriff has something to show you, or go back to town.");
 }
 
 void scene065(Scene& scene) {

@@ -11,7 +11,7 @@ void scene072(Scene& scene) {
     scene.opening(join({"The middle of town, by night. Everything is lit and no one is out.", places,
                         "You are tired, and the motel has a bed."}));
     townCenter(scene, {.motel = 84, .church = 73, .bar = 80, .store = 78});
-    scene.otherwise(refusal(places + " Your feet vote for the motel."));
+    scene.otherwise(join({"Nothing stirs, not even the dust.", places, "Your feet vote for the motel."}));
 }
 
 // The church.
@@ -61,7 +61,7 @@ void scene080(Scene& scene) {
               "go back to the town"})
             .say("You go back, on tiptoe.")
             .go(72);
-    scene.otherwise(refusal(question));
+    scene.otherwise("Nobody has looked up yet. " + question);
 }
 
 // Thrown out.
@@ -95,7 +95,8 @@ void scene084(Scene& scene) {
                       .sleep = goToSleep(87),
                       .opening = "You stand in your room with sand in your socks, too tired to be a "
                                  "well-known journalist. Time to go to sleep.",
-                      .wrongAnswer = "It is late. You should get some rest."});
+                      .wrongAnswer = "Your eyes keep closing by themselves. It is late. You should get "
+                                     "some rest."});
 }
 
 // The safe.

@@ -44,8 +44,8 @@ void scene067(Scene& scene) {
     scene.on({"wait", "wait for coffee", "wait for the coffee", "wait for your coffee"})
             .say("You wait, with your hands in your lap.")
             .go(68);
-    scene.otherwise(
-            refusal("The sheriff asked you to wait. He did not say anything about the gun on the table."));
+    scene.otherwise("Down the hall the coffee pot gurgles. The sheriff asked you to wait. He did not say "
+                    "anything about the gun on the table.");
 }
 
 // The sheriff's news.
@@ -78,13 +78,14 @@ void scene071(Scene& scene) {
             "The shopkeeper is there before you are out of the car. \"Friend! Got what I asked for?\" ";
     if (scene.has(haveBlueCactus) || scene.has(quest1Completed)) {
         deliver(scene, cactusQuest, Achievement::quest1).play(sound::chime, 3s);
-        scene.opening(greeting + "You hand him the cacti. He pays you five dollars. \"And I know just the "
-                                 "store to spend it in!\"");
+        scene.opening(greeting +
+                      "You hand him the blue cactus. He pays you five dollars. \"And I know just the "
+                      "store to spend it in!\"");
     } else {
         scene.onEntry().set(quest1Failed);
         scene.opening(greeting + (scene.has(haveRedCactus)
-                                          ? "You hold out the cacti. \"Those are red,\" he says. \"I did not "
-                                            "ask for red.\" He walks away, still smiling."
+                                          ? "You hold out the red cactus. \"That's red,\" he says. \"I did "
+                                            "not ask for red.\" He walks away, still smiling."
                                           : "You say no. \"Okay,\" he says. The smile does not change at "
                                             "all. He walks away with it."));
     }

@@ -34,11 +34,12 @@ void scene044(Scene& scene) {
             scene,
             {.safe = 45,
              .leave = goOutside(46),
-             .sleep = Way{refusal("You just woke up, and you have been told not to take that for granted.")},
+             .sleep = Way{"You just woke up, and you have been told not to take that for granted."},
              .opening = join({when(waking, "You wake up, which is two days running."),
                               "Your room is full of sun.", when(scene.has(foughtLocals), "Your head aches."),
                               nextLead(hasJob), "You could go outside."}),
-             .wrongAnswer = refusal(when(!scene.has(visitedMonastery), leads))});
+             .wrongAnswer = join({"The sun has the room, and the day is outside.",
+                                  when(!scene.has(visitedMonastery), leads), "You could go outside."})});
     secondDayOutings(scene, From::room, haveQuest1);
 }
 
@@ -56,8 +57,9 @@ void scene046(Scene& scene) {
                         when(!hasJob || !ruinsSeen, nextLead(hasJob)), policeErrand(scene)}));
     townCenter(scene, {.motel = 44, .church = 47, .bar = 55, .store = 52});
     secondDayOutings(scene, From::street, haveQuest1);
-    scene.otherwise(join({"Not now. You can go to the motel, the church, the bar or the store.",
-                          when(!ruinsSeen, nextLead(hasJob)), policeErrand(scene)}));
+    scene.otherwise(
+            join({"The town goes on baking. You can go to the motel, the church, the bar or the store.",
+                  when(!ruinsSeen, nextLead(hasJob)), policeErrand(scene)}));
 }
 
 // The church.
@@ -92,16 +94,16 @@ void scene053(Scene& scene) {
     Steps& timer = scene.after(15s);
     if (isDelivering(scene, cactusQuest)) {
         deliver(scene, cactusQuest, Achievement::quest1);
-        scene.opening("\"Friend! Got what I wanted?\" You hand over the blue cacti. He holds one to his "
+        scene.opening("\"Friend! Got what I wanted?\" You hand over the blue cactus. He holds it to his "
                       "cheek, spines and all, and counts out five dollars.");
     } else {
         scene.onEntry().reveal(Achievement::quest1);
         scene.opening("\"Friend!\" cries the shopkeeper. \"Up and about! Your digging gear came in.\" It is "
                       "a shovel. He puts it in your hands. \"Now you run along and dig at those old "
                       "monastery ruins.\"");
-        timer.say("\"And say, I know you're short. There's cacti out by the ruins. The blue ones make you "
-                  "see things. Bring me some and there's five dollars in it. Not the red, mind! The red ones "
-                  "are poison.\"")
+        timer.say("\"And say, I know you're short. There's cactus out by the ruins. The blue kind makes you "
+                  "see things. Bring me some and there's five dollars in it. Not the red, mind! The red kind "
+                  "is poison.\"")
                 .play(sound::chime, 3s)
                 .after(15s);
     }

@@ -25,12 +25,12 @@ void cemeteryFront(Scene& scene, const CemeteryFront& front) {
     if (front.enterAlone) offer(scene, {"enter"}, gates);
 }
 
-Steps& forest(Scene& scene, int front) {
+Steps& forest(Scene& scene, int front, bool offerChopping) {
     scene.sheet({{"sequence1", {1}}, {"sequence2", {2}}}, scene.has(haveWood) ? "sequence2" : "sequence1");
     Steps& chopping = scene.on(phrases::chop);
     scene.on(phrases::back).say("You go back.").go(front);
-    scene.otherwise("You are not sure why you would want to do that. There are trees all around you, and "
-                    "they aren't sure either. You can go back.");
+    scene.otherwise(join({"The trees stand around you and wait to see what you will do. So far, nothing.",
+                          offerChopping ? "You can chop down a tree, or go back." : "You can go back."}));
     return chopping;
 }
 
@@ -40,7 +40,7 @@ void forestByDay(Scene& scene, int front) {
             {"Trees stand all around you, the only ones for fifty miles. They are doing very well here.",
              when(scene.has(haveQuest2) && !chopped, "You could chop down a tree for the shopkeeper.")}));
 
-    Steps& chopping = forest(scene, front);
+    Steps& chopping = forest(scene, front, scene.has(haveQuest2) && !chopped);
     if (!scene.has(haveQuest2)) {
         chopping.say(noAxe);
     } else if (chopped) {

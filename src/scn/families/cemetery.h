@@ -49,10 +49,11 @@ struct CemeteryFront {
 void cemeteryFront(Scene& scene, const CemeteryFront& front);
 
 inline const std::string cemeteryLayout = "There is a forest to the left and a shack to the right.";
-inline const std::string noAxe = "You can't do that. You have no axe, and the tree knows it.";
+inline const std::string noAxe = "You have no axe, and the tree knows it.";
 
-/// The forest's picture, its way back and its wrong answer. Chopping comes first in the list.
-Steps& forest(Scene& scene, int front);
+/// The forest's picture, its way back and its wrong answer, which names chopping when `offerChopping`.
+/// Chopping comes first in the list.
+Steps& forest(Scene& scene, int front, bool offerChopping = false);
 
 /// The same with light enough to fell a tree for the shopkeeper.
 void forestByDay(Scene& scene, int front);

@@ -79,8 +79,13 @@ void priestsGreeting(Scene& scene, int interior) {
 }
 
 void churchInterior(Scene& scene, const ChurchInterior& church) {
-    scene.opening("Inside it is like any church, until you look for a cross. All the symbols are eyes. Rows "
-                  "of pews lead to the altar. To one side is the small door of a storage room.");
+    const bool seenBefore = scene.has(bookOpen) || scene.has(haveRobes);
+    scene.opening(seenBefore
+                          ? "The painted eyes watch you come back in. The altar waits at the end of the "
+                            "pews, and the storage room door to one side."
+                          : "Inside it is like any church, until you look for a cross. All the symbols are "
+                            "eyes. Rows of pews lead to the altar. To one side is the small door of a "
+                            "storage room.");
     leaveChurch(scene,
                 {"go back", "go out", "go outside", "get back", "get out", "get outside", "go to town"},
                 church.out);
@@ -88,8 +93,8 @@ void churchInterior(Scene& scene, const ChurchInterior& church) {
             .say("You walk down the aisle.")
             .go(church.altar);
     storageDoor(scene, church.storage);
-    scene.otherwise(
-            refusal("Not in church. There are pews, an altar and a small side door. Or you can go outside."));
+    scene.otherwise("The eyes on the walls watch you try. You can go to the altar, open the storage room "
+                    "door, or go outside.");
 }
 
 void altarBook(Scene& scene, const SideRoom& room) {
@@ -97,8 +102,10 @@ void altarBook(Scene& scene, const SideRoom& room) {
     const bool keyLiesThere = open && !scene.has(haveStorageKey);
     const std::string number =
             "Every page has the number " + scene.digit(4) + " written across it, over and over.";
-    const std::string wrongAnswer = refusal(
-            join({"There is a book on the altar.", open ? number : "You could read it, or go back."}));
+    const std::string wrongAnswer =
+            open ? join({"The book lies open on the altar, and it has one thing to say.", number,
+                         keyLiesThere ? "You could take the key, or go back." : "You could go back."})
+                 : "The book sits on the altar and waits. You could read the book, or go back.";
 
     bookPicture(scene);
     scene.opening(open ? join({"The book lies open on the altar.", number,
@@ -147,9 +154,9 @@ void storageRoom(Scene& scene, const SideRoom& room) {
                              "pick up peculiar robe", "pick up a robe", "pick up a peculiar robe",
                              "take robe", "take peculiar robe", "take a robe", "take a peculiar robe"});
     if (scene.has(haveRobes)) {
-        robes.say(refusal("You already have one, and nowhere yet to wear it."));
+        robes.say("You already have a pair of robes, and nowhere yet to wear them.");
     } else {
-        robes.say("You take a robe. It is dark purple, with a deep hood, and just your size.")
+        robes.say("You take a pair of robes. They are dark purple, with deep hoods, and just your size.")
                 .progress()
                 .set(haveRobes)
                 .play(sound::pickup);
@@ -159,7 +166,7 @@ void storageRoom(Scene& scene, const SideRoom& room) {
                  "its breath.")
             .play(sound::lightKnock);
     scene.otherwise(
-            join({"You are not sure why you would want to do that.",
+            join({"The brooms lean in their corner, and the cellar doors stay shut.",
                   scene.has(haveRobes) ? "You can go back." : "You can take the robes, or go back."}));
 }
 

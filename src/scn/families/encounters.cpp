@@ -39,7 +39,7 @@ void barFight(Scene& scene, const BarFight& fight) {
 Steps& messagePrompt(Scene& scene, const Phrases& takingIt, const std::string& question) {
     Steps& taking = scene.on(takingIt);
     scene.on({"no"}).say("On second thought, you do want to. It might be a lead. " + question);
-    scene.otherwise(refusal(question));
+    scene.otherwise("It is not going away, and neither are you. " + question);
     return taking;
 }
 

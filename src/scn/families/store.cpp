@@ -52,7 +52,7 @@ void inGameStore(Scene& scene, int street) {
                 ingamestoremanager::getPurchaseResponse(now.line, now.state, now.services.audioManager);
     });
     scene.onExactly({"go back", "get back", "go out", "go outside", "get out", "get outside", "go to town"})
-            .say("You go back to the street.")
+            .say("You go back outside.")
             .play(sound::door)
             .go(street);
     scene.onAnyLine().progress().say(ingamestoremanager::getWrongAnswer(scene.gameTable()));

@@ -29,7 +29,7 @@ void circusGroup(Scene& scene, const Way& way) {
 
 void lockedBuilding(Scene& scene, const LockedBuilding& building) {
     const std::string& noun = building.noun;
-    scene.on(phrases::back).say("You go back to the street.").go(building.street);
+    scene.on(phrases::back).say("You step back from the door.").go(building.street);
     scene.on({"go inside", "get inside", "open door", "open the door", "enter " + noun, "enter the " + noun,
               "go to " + noun, "get inside " + noun, "go to the " + noun, "get inside the " + noun})
             .say(building.locked)
@@ -43,7 +43,8 @@ void barByDay(Scene& scene, int street, const std::string& errand) {
                                      "evening, and so should you."});
     scene.opening("It is empty, and not open this early in the day. In the sun it looks like something that "
                   "washed up. You may as well go back.");
-    scene.otherwise(refusal(join({"The bar is not open this early.", errand})));
+    scene.otherwise(join({"The bar is not open this early, and nothing here will change that.", errand,
+                          "You could go back."}));
 }
 
 }  // namespace kelvarre::scn

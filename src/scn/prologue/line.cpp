@@ -38,16 +38,18 @@ void scene001(Scene& scene) {
                   "Are you that man? Type yes or no.");
     scene.on({"yes"}).say("Good. Then, as was said, you are a man standing in line.").go(2);
     scene.on({"no"}).say("Then you are the man behind him. You have the same jacket.").go(2);
-    scene.otherwise("It is a yes or no question, and the easiest you will get. Are you the man in line?");
+    scene.otherwise("It is a yes or no question, and the easiest you will get. Type yes or no.");
 }
 
 // The line.
 void scene002(Scene& scene) {
-    scene.opening("The sand is hot through your shoes. Where are you? What is the line for? You could ask a "
-                  "man nearby. You could even step out.");
+    scene.opening("The sand is hot through your shoes. You do not know where you are, or what the line is "
+                  "for. You could ask the man in front. You could even step out.");
     scene.on(ask).say("You ask the man in front what the line is for.").go(3);
     stepOut(scene);
-    scene.otherwise(refusal("What are you standing in line for? You might ask a man nearby."));
+    scene.otherwise(
+            "The line shuffles forward a step, and you with it. You still do not know what it is for. "
+            "You could ask the man in front, or step out of the line.");
 }
 
 // The man turns away.
@@ -64,7 +66,8 @@ void scene003(Scene& scene) {
            "continue waiting in the line", "wait in the line", "yes", "yeah"},
           wait);
     scene.on(ask).say("This time he ignores you. He is good at it.");
-    scene.otherwise(refusal("Will you wait in line, or step out?"));
+    scene.otherwise("The back in front of you does not move, and neither does the line. Do you wait, or step "
+                    "out?");
 }
 
 // The edge of the cliff.
@@ -81,8 +84,8 @@ void scene004(Scene& scene) {
            "continue with the line", "wait in the line", "yes", "yeah"},
           wait);
     stepOut(scene, {"no"});
-    scene.otherwise("You are tense, and not making sense. Pull yourself together. There are only a few men "
-                    "left. Do you stay in line, or step out?");
+    scene.otherwise("You cannot take your eyes off the edge long enough for that. Only a few men are left "
+                    "ahead of you. Do you stay in line, or step out?");
 }
 
 // His turn comes. The first ending.
@@ -103,7 +106,8 @@ void scene006(Scene& scene) {
             .say("You would have to go to the back of the line. You look for it. There does not seem to be "
                  "one.");
     offer(scene, {"walk", "walk ahead"}, ahead);
-    scene.otherwise("The sun will be up in a few hours, and it is this hot already. You should go ahead.");
+    scene.otherwise("The line has closed behind you, and the desert waits in front. It is this hot already, "
+                    "and the sun is not even up. You had better go ahead.");
 }
 
 // The lonely cactus, which knows most of the code.
@@ -128,8 +132,8 @@ void scene007(Scene& scene) {
             .progress()
             .unlock(Achievement::cactus)
             .play(sound::chime);
-    scene.otherwise("You can't turn back, and you can't stand in this heat for hours like some people. Go "
-                    "left to the building, or go right to the road.");
+    scene.otherwise("The cactus keeps its arms up and its thoughts to itself. The building is to the left, "
+                    "and the road to the right. Do you go left, or go right?");
 }
 
 }  // namespace kelvarre::scn

@@ -21,14 +21,18 @@ void scene008(Scene& scene) {
             scene.on({"take keys", "take the keys", "take car keys", "take the car keys", "search for keys",
                       "look for keys", "look around", "search for car keys", "look for car keys"});
     if (scene.has(haveCarKeys)) {
-        keys.say(refusal("You already have a pair of keys."));
+        keys.say("You already have a pair of car keys. The nail on the wall is all that is left.");
     } else {
         keys.say("You take the keys off the wall. Car keys. Now all you need is a car.")
                 .progress()
                 .play(sound::pickup)
                 .set(haveCarKeys);
     }
-    scene.otherwise(refusal("The door is open, so you could go inside. " + wall));
+    scene.otherwise(
+            join({"The warehouse ticks in the heat.",
+                  scene.has(haveCarKeys) ? "The door is open, so you could go inside, or go back."
+                                         : "There are keys on the wall. You could take the keys, or go "
+                                           "inside, or go back."}));
 }
 
 // The car in the warehouse.
@@ -46,7 +50,8 @@ void scene009(Scene& scene) {
     scene.on({"go back", "go outside"}).say("You go back outside and look at the building.").go(8);
     scene.on({"search for keys", "look for keys", "look around", "search for car keys", "look for car keys"})
             .say("You check the visor, the ashtray and under the mat. The keys are not in here.");
-    scene.otherwise(refusal("You are in a warehouse with a car. You can start the car, or go back."));
+    scene.otherwise("Dust comes off everything you touch but the car. You can start the car, or go back "
+                    "outside.");
 }
 
 // Onto the highway.
@@ -94,7 +99,7 @@ void scene014(Scene& scene) {
             .say("You walk along the road.")
             .go(15);
     scene.on({"wait", "hitch", "hitchhike"}).say("You raise your right thumb, and wait.").go(15);
-    scene.otherwise("There is no traffic. Still, if you wait long enough, you might hitchhike.");
+    scene.otherwise("Nothing comes along either way. You could walk along the road, or wait and hitchhike.");
 }
 
 // The woman's car.
@@ -107,8 +112,8 @@ void scene015(Scene& scene) {
     scene.on(phrases::getInCar)
             .say("You get in. The car takes off for the horizon before the door is shut.")
             .go(16);
-    scene.otherwise("You can't turn back, and you can't stand in this heat for hours. The engine is running. "
-                    "Do you get in?");
+    scene.otherwise("She looks at her watch again. The engine is running, and so is the heat. Get in the "
+                    "car.");
 }
 
 // Driving in silence.
