@@ -75,8 +75,9 @@ void scene032(Scene& scene) {
     scene.on({"go back", "go out", "go outside", "leave"})
             .say("You go outside. Behind you the talk starts again.")
             .go(29);
-    scene.otherwise("Nobody serves a man in the doorway, and every head is still turned your way. There is a "
-                    "free stool, so you could sit by the bar, or go back outside.");
+    scene.otherwise(join({"You are still in the doorway, and every head is still turned your way.",
+                          alone ? "There is a free stool, so you could sit by the bar, or go back outside."
+                                : "You could sit by the woman, or go back outside."}));
 }
 
 // At the bar.
@@ -88,8 +89,8 @@ void scene033(Scene& scene) {
     if (!scene.has(haveCar)) {
         scene.opening("\"You're late,\" she says, through the smoke. \"Though I hear that's been said of "
                       "you.\" She tips her head. \"Talk to the bartender. He wants a word.\"");
-        scene.otherwise("The woman taps her ash and waits. Down the bar, the bartender dries the same glass "
-                        "and keeps an eye on you. Talk to the bartender.");
+        scene.otherwise("The woman only taps her ash. She has said her piece. The bartender, drying the same "
+                        "glass, has not. Talk to the bartender.");
         return;
     }
     scene.opening(

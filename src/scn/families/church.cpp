@@ -93,8 +93,8 @@ void churchInterior(Scene& scene, const ChurchInterior& church) {
             .say("You walk down the aisle.")
             .go(church.altar);
     storageDoor(scene, church.storage);
-    scene.otherwise("The eyes on the walls watch you try. You can go to the altar, open the storage room "
-                    "door, or go outside.");
+    scene.otherwise("Nobody answers but the painted eyes, and they only watch. You can go to the altar, open "
+                    "the storage room door, or go outside.");
 }
 
 void altarBook(Scene& scene, const SideRoom& room) {
