@@ -46,8 +46,8 @@ void scene029(Scene& scene) {
 // The church, locked.
 void scene030(Scene& scene) {
     scene.opening("It is old and roughly built, by someone who had heard of churches but never seen one. "
-                  "There is no cross on it anywhere. A plaque on the wall is past reading. You can try to "
-                  "get inside, or go back.");
+                  "There is no cross on it anywhere. A plaque on the wall is past reading. Get inside, if "
+                  "you can, or go back.");
     lockedBuilding(scene, {.noun = "church", .street = 29});
     scene.otherwise(everyoneIsOut);
 }
@@ -55,7 +55,7 @@ void scene030(Scene& scene) {
 // The store, closed.
 void scene031(Scene& scene) {
     scene.opening("It is a small convenience store. The lights are off, and the sign on the door says CLOSED "
-                  "in a friendly hand. You can try to get inside, or go back.");
+                  "in a friendly hand. Get inside, if you can, or go back.");
     lockedBuilding(scene, {.noun = "store", .street = 29});
     scene.otherwise(everyoneIsOut);
 }
@@ -76,8 +76,8 @@ void scene032(Scene& scene) {
             .say("You go outside. Behind you the talk starts again.")
             .go(29);
     scene.otherwise(join({"You are still in the doorway, and every head is still turned your way.",
-                          alone ? "There is a free stool, so you could sit by the bar, or go back outside."
-                                : "You could sit by the woman, or go back outside."}));
+                          alone ? "There is a free stool, so you could sit by the bar, or go outside."
+                                : "You could sit by the woman, or go outside."}));
 }
 
 // At the bar.

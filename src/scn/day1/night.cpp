@@ -46,14 +46,14 @@ void scene041(Scene& scene) {
                   "pause for breath: " +
                   scene.digit(1) +
                   ".\n\n"
-                  "You can try to get inside, or go back.");
+                  "Get inside, if they let you, or go back.");
     lockedBuilding(scene, {.noun = "church",
                            .street = 39,
                            .locked = "The door does not give an inch. It feels as if people are leaning on "
                                      "it. Better get rest, and come back tomorrow."});
     goToRoom(scene);
     scene.otherwise("Inside they go on chanting their one number, and nobody comes to the door. You could go "
-                    "back, or go to the motel and get some rest.");
+                    "back, or go to the motel.");
 }
 
 // The motel room.

@@ -94,7 +94,7 @@ void churchInterior(Scene& scene, const ChurchInterior& church) {
             .go(church.altar);
     storageDoor(scene, church.storage);
     scene.otherwise("Nobody answers but the painted eyes, and they only watch. You can go to the altar, open "
-                    "the storage room door, or go outside.");
+                    "the storage door, or go outside.");
 }
 
 void altarBook(Scene& scene, const SideRoom& room) {

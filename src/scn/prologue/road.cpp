@@ -39,19 +39,18 @@ void scene008(Scene& scene) {
 void scene009(Scene& scene) {
     flicker(scene, 33, 10s);
     scene.opening("One bulb is burning. Under it sits an old car, gray with dust. No one has been here in "
-                  "years, and someone has been paying for the light. You could try to start the car.");
+                  "years, and someone has been paying for the light. You could start the car.");
     scene.on({"connect car wires", "connect wires"})
             .say("You twist two wires. It starts, and you roll out.")
             .go(10);
     offer(scene, {"use key", "use car key", "use keys", "use car keys", "start car", "start the car"},
           scene.has(haveCarKeys)
                   ? Way{"The car coughs, starts, and carries you out.", 10}
-                  : Way{"You have no keys. You could go back and look for some, or try to connect wires."});
+                  : Way{"You have no keys. You could go back and look for some, or connect wires."});
     scene.on({"go back", "go outside"}).say("You go back outside and look at the building.").go(8);
     scene.on({"search for keys", "look for keys", "look around", "search for car keys", "look for car keys"})
             .say("You check the visor, the ashtray and under the mat. The keys are not in here.");
-    scene.otherwise("Dust comes off everything you touch but the car. You can start the car, or go back "
-                    "outside.");
+    scene.otherwise("Dust comes off everything you touch but the car. You can start the car, or go back.");
 }
 
 // Onto the highway.
@@ -99,7 +98,7 @@ void scene014(Scene& scene) {
             .say("You walk along the road.")
             .go(15);
     scene.on({"wait", "hitch", "hitchhike"}).say("You raise your right thumb, and wait.").go(15);
-    scene.otherwise("Nothing comes along either way. You could walk along the road, or wait and hitchhike.");
+    scene.otherwise("Nothing comes along either way. You could walk, or you could hitchhike.");
 }
 
 // The woman's car.
