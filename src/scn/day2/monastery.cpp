@@ -53,20 +53,28 @@ void cactusPatch(Scene& scene, const std::string& color, Flag held, const std::s
     }
 }
 
+/// What is left to do in the field: the kinds not yet held, and the way back.
+std::string fieldChoices(const Scene& scene) {
+    const bool red = !scene.has(haveRedCactus);
+    const bool blue = !scene.has(haveBlueCactus);
+    if (red && blue) return "You can harvest red cactus or harvest blue cactus, or go back.";
+    if (red) return "You can harvest red cactus, or go back.";
+    if (blue) return "You can harvest blue cactus, or go back.";
+    return "You have both kinds already. You can go back.";
+}
+
 void cactusField(Scene& scene, int plain) {
-    scene.opening("They grow thick here, in two colors, like teams. You can harvest red cactus or harvest "
-                  "blue cactus, or go back.");
+    scene.opening("They grow thick here, in two colors, like teams. " + fieldChoices(scene));
     scene.on(harvest(""))
             .say(scene.has(haveRedCactus) && scene.has(haveBlueCactus)
                          ? "You have both kinds already. Leave some for the others."
-                         : "Which kind? Harvest red cactus, or harvest blue cactus.");
+                         : "There are two kinds here. Harvest red cactus, or harvest blue cactus.");
     cactusPatch(scene, "red", haveRedCactus,
                 "It has a sharp, pungent smell. One whiff, and your knees think about lying down.");
     cactusPatch(scene, "blue", haveBlueCactus,
                 "It has a sharp, pungent smell. For a second you can hear your own hair.");
     scene.on(phrases::back).say("You go back.").go(plain);
-    scene.otherwise(
-            "Not among all these spines. You can harvest red cactus or harvest blue cactus, or go back.");
+    scene.otherwise("Not among all these spines. " + fieldChoices(scene));
 }
 
 }  // namespace

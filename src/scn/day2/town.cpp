@@ -38,7 +38,7 @@ void scene044(Scene& scene) {
              .opening = join({when(waking, "You wake up, which is two days running."),
                               "Your room is full of sun.", when(scene.has(foughtLocals), "Your head aches."),
                               nextLead(hasJob), "You could go outside."}),
-             .wrongAnswer = join({"The sun has the room, and the day is outside.",
+             .wrongAnswer = join({"The sun has the room, and the day is waiting.",
                                   when(!scene.has(visitedMonastery), leads), "You could go outside."})});
     secondDayOutings(scene, From::room, haveQuest1);
 }
