@@ -105,8 +105,8 @@ void scene026(Scene& scene) {
     scene.on({"sleep", "rest", "go to sleep", "get rest"})
             .say("You lie down and close your eyes. A dead man deserves a nap. It is evening when you wake.")
             .go(27);
-    scene.otherwise("Your own clothes watch you from the floor. You are too tired for anything, and it has "
-                    "been a long week, from what you hear. You should rest.");
+    scene.otherwise("Your clothes lie where you left them, whenever that was. You are too tired for "
+                    "anything, and it has been a long week, from what you hear. You should rest.");
 }
 
 }  // namespace kelvarre::scn
