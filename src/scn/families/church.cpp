@@ -81,8 +81,8 @@ void priestsGreeting(Scene& scene, int interior) {
 void churchInterior(Scene& scene, const ChurchInterior& church) {
     const bool seenBefore = scene.has(bookOpen) || scene.has(haveRobes);
     scene.opening(seenBefore
-                          ? "The painted eyes watch you come back in. The altar waits at the end of the "
-                            "pews, and the storage room door to one side."
+                          ? "The painted eyes are on you from every wall. The altar waits at the end of "
+                            "the pews, the storage room door to one side."
                           : "Inside it is like any church, until you look for a cross. All the symbols are "
                             "eyes. Rows of pews lead to the altar. To one side is the small door of a "
                             "storage room.");
