@@ -95,7 +95,7 @@ void scene025(Scene& scene) {
                   "Do you take it?");
     scene.on(phrases::yes).say("He leads you down the hall, keeping well ahead.").play(sound::door).go(26);
     scene.otherwise("You have no money and nowhere else to sleep, so it is not much of a choice. The clerk "
-                    "waits with the key. Say yes.");
+                    "holds out the key and waits for a yes.");
 }
 
 // His room.
