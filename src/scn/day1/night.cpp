@@ -50,7 +50,7 @@ void scene041(Scene& scene) {
     lockedBuilding(scene, {.noun = "church",
                            .street = 39,
                            .locked = "The door does not give an inch. It feels as if people are leaning on "
-                                     "it. Better get rest, and come back tomorrow."});
+                                     "it. Better go to the motel, and come back tomorrow."});
     goToRoom(scene);
     scene.otherwise("Inside they go on chanting their one number, and nobody comes to the door. You could go "
                     "back, or go to the motel.");
