@@ -68,7 +68,7 @@ void cactusField(Scene& scene, int plain) {
     scene.on(harvest(""))
             .say(scene.has(haveRedCactus) && scene.has(haveBlueCactus)
                          ? "You have both kinds already. Leave some for the others."
-                         : "There are two kinds here. Harvest red cactus, or harvest blue cactus.");
+                         : "There are two kinds here. " + fieldChoices(scene));
     cactusPatch(scene, "red", haveRedCactus,
                 "It has a sharp, pungent smell. One whiff, and your knees think about lying down.");
     cactusPatch(scene, "blue", haveBlueCactus,
