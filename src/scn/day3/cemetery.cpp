@@ -69,7 +69,7 @@ void giveGuardBooze(Scene& scene) {
 
 // The front, in the morning.
 void scene103(Scene& scene) {
-    scene.opening(join({"The old cemetery lies ahead, behind a pair of iron gates. It is a good deal bigger "
+    scene.opening(join({"The old cemetery lies ahead, behind iron gates. It is a good deal bigger "
                         "than the town.",
                         cemeteryLayout}));
     cemeteryFront(scene,

@@ -42,6 +42,8 @@ void scene089(Scene& scene) {
             .play(sound::chime)
             .after(20s)
             .go(90);
+    // In place of the prompt's own answer: the letter is right there.
+    scene.otherwise("The letter just lies there, warm. " + question);
 }
 
 // The invitation.

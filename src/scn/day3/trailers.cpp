@@ -45,7 +45,7 @@ void scene126(Scene& scene) {
             "The clown is crying, and it is not in the act. \"I can't go on tonight,\" he says, and pulls at "
             "a bottle of booze. \"This doesn't even help. Only chocolate helps.\" His nose honks softly.");
     performersTrailer(scene,
-                      "The clown only honks into his sleeve. Only chocolate helps, he said. You can give him "
+                      "The clown just honks into his sleeve. Only chocolate helps, he said. You can give him "
                       "chocolate, or go back.");
 
     Steps& chocolate = scene.on({"chocolate", "give chocolate", "use chocolate", "the chocolate",
@@ -89,9 +89,8 @@ void scene128(Scene& scene) {
 // The acrobats without gunpowder.
 void scene129(Scene& scene) {
     scene.opening(
-            "Two acrobats are eating chocolate, fast, out of nerves. \"We're out of gunpowder,\" says "
-            "one. \"No gunpowder, no human cannonball,\" says the other. \"No show tonight.\" The first "
-            "nods. \"She'd just be a woman in a pipe.\"");
+            "Two acrobats are eating chocolate, fast, out of nerves. \"No gunpowder,\" says one, \"no human "
+            "cannonball.\" \"No show tonight,\" says the other. \"She'd just be a woman in a pipe.\"");
     performersTrailer(scene, "The acrobats chew, and wait. They asked for gunpowder. The store might have "
                              "something with some in it. You can go back.");
 

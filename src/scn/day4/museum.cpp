@@ -20,7 +20,7 @@ void scene176(Scene& scene) {
     } else {
         enter.say("You climb the steps.").go(177);
     }
-    scene.otherwise(join({"The museum looks down at you, gloomy in full sun.",
+    scene.otherwise(join({"The museum stares back at you, and keeps its past to itself.",
                           visited ? "You can go inside, or go back." : "You should go inside."}));
 }
 

@@ -125,8 +125,8 @@ void scene244(Scene& scene) {
     const bool hasPoison = scene.has(haveSleepingPills) || scene.has(haveRedCactus);
     const std::string chance = hasPoison ? "Someone could poison the stew." : "You can still go back.";
     const std::string lieLow = join({"You keep your head down under the hood.", view, chance});
-    scene.opening(
-            join({"You pull on the robe, lower the hood and mingle. No one looks twice.", view, chance}));
+    scene.opening(join(
+            {"You pull on one of the robes, lower the hood and mingle. No one looks twice.", view, chance}));
 
     scene.on(phrases::back).say("You go back to the bushes.").go(218);
     poison(scene, useCactus, haveRedCactus, "you have none with you.");
@@ -237,7 +237,7 @@ void scene253(Scene& scene) {
     scene.opening("It is getting light. The woman stands at her car with the keys ready. There are rope "
                   "burns on her wrists. She looks at her watch, and then at you.\n\n"
                   "\"Get in,\" she says.");
-    getawayCar(scene, "The woman holds the door open. Get in the car.", 254);
+    getawayCar(scene, "The woman waits, keys in hand. Get in the car.", 254);
 }
 
 // Away with the woman. The sixth ending.
