@@ -12,7 +12,7 @@ const std::string getIntoCemetery = "Somehow you have to get into the cemetery."
 // The middle of town.
 void scene133(Scene& scene) {
     const std::string places = "You can go to the motel, the store, the church, the bar or the circus.";
-    scene.opening(join({"The afternoon shadows are starting to lean across town.", places, getIntoCemetery}));
+    scene.opening(join({"The afternoon shadows are growing long.", places, getIntoCemetery}));
     townCenter(scene, {.motel = 134, .church = 136, .bar = 143, .store = 140});
     circusGroup(scene, {"You go to the circus.", 119});
     cemeteryGroup(scene, From::street, 110);

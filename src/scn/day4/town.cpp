@@ -50,7 +50,7 @@ void scene165(Scene& scene) {
     const std::string leads =
             join({lead(scene), when(!policeSeen, "You might also go to the police station.")});
 
-    scene.opening(join({"Every sidewalk in town has been swept, as if for company.", places, leads}));
+    scene.opening(join({"Every sidewalk has been swept, as if for company.", places, leads}));
     townCenter(scene,
                {.motel = 166, .church = scene.has(museumVisited) ? 187 : 168, .bar = 175, .store = 172});
     scene.on({"go to museum", "go to the museum", "go to a museum", "go to local museum",

@@ -213,7 +213,7 @@ void scene250(Scene& scene) {
     townAtNight(scene);
     scene.opening(
             "You run until there is a street under you. The town is quiet and empty. The motel sign still "
-            "says there is a vacancy. There are a good many. You do not slow down to read it twice.");
+            "says there is a vacancy. There are a good many.");
     scene.after(15s).go(backupIsComing(scene) ? 251 : getawayCarOf(scene));
 }
 

@@ -105,7 +105,7 @@ void scene221(Scene& scene) {
 void scene222(Scene& scene) {
     scene.onEntry().play(sound::engine);
     scene.opening("You got away. You are safe, for now. You will have other jackets and other rooms. But "
-                  "once a year, on the same night, you will wake up counting poles, and you will always get "
+                  "once a year, on that night, you will wake up counting poles, and you will always get "
                   "one more than there were.");
     scene.after(20s).gameOver();
 }
