@@ -145,7 +145,8 @@ void scene132(Scene& scene) {
     } else if (acrobats && clown) {
         scene.onEntry().set(haveLockpick).play(sound::chime);
         scene.opening("\"I hear you have helped them all. Thank you, sir. Now attend.\" He hands you a bent "
-                      "pin. \"A lock wants to open. One only has to ask it nicely.\" An hour later, you can "
+                      "pin. \"Your picklock, sir. A lock wants to open. One only has to ask it nicely.\" An "
+                      "hour later, you can "
                       "pick locks.");
         scene.after(15s).go(scene.has(guardDrunk) ? 144 : 133);
     } else if (acrobats) {

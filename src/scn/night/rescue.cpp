@@ -110,7 +110,7 @@ void getawayCar(Scene& scene, const std::string& reminder, int departure) {
             .play(sound::engine)
             .go(departure);
     scene.on({"go back", "get back", "stay"})
-            .say("You open your mouth to say it, and nothing comes out. Not here. Not one more day.");
+            .say("You turn toward the town, and your feet turn you right back.");
     scene.otherwise(join({"The town could wake up any minute.", reminder}));
 }
 
