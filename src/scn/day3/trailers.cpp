@@ -18,8 +18,7 @@ void performersTrailer(Scene& scene, const std::string& reminder) {
 std::string favorsToDo(const Scene& scene) {
     if (scene.has(haveLockpick))
         return "The magician only smiles, and shuffles a deck. You still have to get into the cemetery. You "
-               "can "
-               "go back.";
+               "can go back.";
     return join(
             {"The magician only shuffles a deck. He wants his performers helped first.",
              when(scene.has(talkedToacrobats) && !scene.has(acrobatsHappy), "The acrobats want gunpowder."),
@@ -145,9 +144,8 @@ void scene132(Scene& scene) {
     } else if (acrobats && clown) {
         scene.onEntry().set(haveLockpick).play(sound::chime);
         scene.opening("\"I hear you have helped them all. Thank you, sir. Now attend.\" He hands you a bent "
-                      "pin. \"Your picklock, sir. A lock wants to open. One only has to ask it nicely.\" An "
-                      "hour later, you can "
-                      "pick locks.");
+                      "pin. \"Your picklock. A lock wants to open. One only has to ask it nicely.\" An "
+                      "hour later, you can pick locks.");
         scene.after(15s).go(scene.has(guardDrunk) ? 144 : 133);
     } else if (acrobats) {
         scene.opening("\"I hear you helped my acrobats,\" says the magician. \"Now help my poor clown, and "
