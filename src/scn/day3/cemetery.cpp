@@ -7,6 +7,12 @@ namespace {
 
 const std::string guardMustGo = "Somehow you have to get the guard out of the way.";
 
+/// What might keep the guard busy.
+std::string boozeWish(const Scene& scene) {
+    return scene.has(haveBooze) ? "The bottle of booze you carry might keep him busy."
+                                : "If only you had some booze to keep him busy.";
+}
+
 void setDoorOpen(Steps& steps, bool open) {
     steps.run([open](Performance& now) { now.state.stageFlags.doorOpen = open; });
 }
@@ -18,8 +24,8 @@ void knockForGuard(Scene& scene) {
     } else if (scene.has(guardDrunk)) {
         knock.say("Better not bother him. He is busy with the booze, and will soon be no trouble to anyone.");
     } else {
-        knock.say("The guard opens up. \"You again! Get lost!\" His breath would strip paint. If only you "
-                  "had some booze to keep him busy.")
+        knock.say("The guard opens up. \"You again! Get lost!\" His breath would strip paint. " +
+                  boozeWish(scene))
                 .progress()
                 .show("sequence2")
                 .play(sound::door);
@@ -166,8 +172,7 @@ void scene112(Scene& scene) {
             drinking ? "From inside comes a song with no tune. Leave him to it. In a few hours he will be "
                        "out cold. You can go back."
             : scene.doorOpen()
-                    ? "The guard sways in the doorway and glares past your ear. If only you had some "
-                      "booze to give him."
+                    ? "The guard sways in the doorway and glares past your ear. " + boozeWish(scene)
                     : "The house only creaks, and smells of drink. " + guardMustGo +
                               " You could knock on the door.");
 }

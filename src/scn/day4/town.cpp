@@ -74,7 +74,7 @@ void scene166(Scene& scene) {
                       .leave = goOutside(165),
                       .sleep = Way{"It is too early, and the wrong day for lying still."},
                       .opening = "Your room has the look of a place you are about to leave. " + lead(scene),
-                      .wrongAnswer = "You have no time to spend in here. " + lead(scene) +
+                      .wrongAnswer = "There is nothing left to do in here. " + lead(scene) +
                                      " You could go outside."});
     museumGroup(scene);
 }
