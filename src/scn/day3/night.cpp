@@ -70,7 +70,7 @@ void scene154(Scene& scene) {
 void scene155(Scene& scene) {
     scene.opening(
             "Digits are scratched on the stones, the same few again and again. Then a stone with a name: "
-            "Corvin Plaskett. His date is the same as all the others. He asked too many questions, the "
+            "Corvin Plaskett. He died on the same day as all the others. He asked too many questions, the "
             "letter said. This is the answer he got.");
     scene.after(20s).go(156);
 }
