@@ -43,11 +43,6 @@ inline std::string join(std::initializer_list<std::string> sentences) {
     return text;
 }
 
-/// Says no, and then what there is to do.
-inline std::string refusal(const std::string& more = {}) {
-    return join({"You don't want to do that.", more});
-}
-
 /// One list of phrases after another.
 inline Phrases operator+(Phrases first, const Phrases& second) {
     first.insert(first.end(), second.begin(), second.end());

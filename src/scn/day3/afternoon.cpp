@@ -12,20 +12,21 @@ const std::string getIntoCemetery = "Somehow you have to get into the cemetery."
 // The middle of town.
 void scene133(Scene& scene) {
     const std::string places = "You can go to the motel, the store, the church, the bar or the circus.";
-    scene.opening(join({"The shadows are starting across the street.", places, getIntoCemetery}));
+    scene.opening(join({"The afternoon shadows are growing long.", places, getIntoCemetery}));
     townCenter(scene, {.motel = 134, .church = 136, .bar = 143, .store = 140});
     circusGroup(scene, {"You go to the circus.", 119});
     cemeteryGroup(scene, From::street, 110);
-    scene.otherwise(refusal("The old cemetery is still worth a look. " + places));
+    scene.otherwise(join({"Nobody in town is awake enough to notice.", places, getIntoCemetery}));
 }
 
 // The motel room.
 void scene134(Scene& scene) {
     motelRoom(scene, {.safe = 135,
                       .leave = goOutside(133),
-                      .sleep = Way{refusal("It is way too early.")},
+                      .sleep = Way{"It is way too early for that."},
                       .opening = "Your room is hot and still, and has no ideas. " + getIntoCemetery,
-                      .wrongAnswer = refusal(getIntoCemetery + " You could go outside.")});
+                      .wrongAnswer = "The room has no ideas about that either. " + getIntoCemetery +
+                                     " You could go outside."});
     cemeteryGroup(scene, From::room, 110);
 }
 

@@ -7,6 +7,12 @@ namespace {
 
 const std::string guardMustGo = "Somehow you have to get the guard out of the way.";
 
+/// What might keep the guard busy.
+std::string boozeWish(const Scene& scene) {
+    return scene.has(haveBooze) ? "The bottle of booze you carry might keep him busy."
+                                : "If only you had some booze to keep him busy.";
+}
+
 void setDoorOpen(Steps& steps, bool open) {
     steps.run([open](Performance& now) { now.state.stageFlags.doorOpen = open; });
 }
@@ -18,8 +24,8 @@ void knockForGuard(Scene& scene) {
     } else if (scene.has(guardDrunk)) {
         knock.say("Better not bother him. He is busy with the booze, and will soon be no trouble to anyone.");
     } else {
-        knock.say("The guard opens up. \"You again! Get lost!\" His breath would strip paint. If only you "
-                  "had some booze to keep him busy.")
+        knock.say("The guard opens up. \"You again! Get lost!\" His breath would strip paint. " +
+                  boozeWish(scene))
                 .progress()
                 .show("sequence2")
                 .play(sound::door);
@@ -69,11 +75,14 @@ void giveGuardBooze(Scene& scene) {
 
 // The front, in the morning.
 void scene103(Scene& scene) {
-    scene.opening(
-            join({"The old cemetery lies ahead. It is a good deal bigger than the town.", cemeteryLayout}));
+    scene.opening(join({"The old cemetery lies ahead, behind iron gates. It is a good deal bigger "
+                        "than the town.",
+                        cemeteryLayout}));
     cemeteryFront(scene,
                   {.town = {drive(scene, "back to town"), 91}, .forest = 104, .shack = 105, .gates = 106});
-    scene.otherwise(refusal("You came to check out the graves. Enter the cemetery."));
+    scene.otherwise(
+            "You came to see the graves, and they are behind the gates. You could enter the cemetery, "
+            "or go to the forest or the shack.");
 }
 
 void scene104(Scene& scene) {
@@ -88,15 +97,15 @@ void scene105(Scene& scene) {
     scene.on(phrases::knock)
             .say("You knock. \"Shoo!\" says a voice inside. \"We're full!\"")
             .play(sound::lightKnock);
-    scene.otherwise(refusal("You wonder what you might find in the cemetery. You could go back."));
+    scene.otherwise("Nothing stirs in the junk but a bottle, rolling. You could knock, or go back.");
 }
 
 // The gates.
 void scene106(Scene& scene) {
-    scene.opening("The gates are closed, but only with a latch. You could open the gates, or go back.");
+    scene.opening("The gates are shut, but not locked. You could open the gates, or go back.");
     scene.on(phrases::back).say("You go back.").go(103);
     scene.on(phrases::openGates).say("You reach out to open the gates.").go(107);
-    scene.otherwise(refusal("The gates are right in front of you. Open the gates, or go back."));
+    scene.otherwise("The gates do not open by themselves. You could open the gates, or go back.");
 }
 
 // The guard comes running.
@@ -124,15 +133,19 @@ void scene109(Scene& scene) {
 
 // The front, in the afternoon.
 void scene110(Scene& scene) {
+    const bool drinking = scene.has(guardDrunk);
     scene.opening(join({"The old cemetery dozes in the afternoon sun.", cemeteryLayout,
-                        when(!scene.has(guardDrunk), guardMustGo), "Or you can go back to town."}));
+                        when(!drinking, guardMustGo), "You can also go back to town."}));
     cemeteryFront(scene,
                   {.town = {drive(scene, "back to town"), scene.has(talkedToCircusManager) ? 133 : 114},
                    .forest = 111,
                    .shack = 112,
                    .gates = 113});
     scene.otherwise(
-            refusal("Somehow the guard must be made to let you in. You might go back to town and think."));
+            drinking ? "The guard is out of the way now, but the padlock is not. You could go back to town "
+                       "and think."
+                     : "Standing here will not move the guard. You could go to the shack, or go back to "
+                       "town and think.");
 }
 
 void scene111(Scene& scene) {
@@ -156,8 +169,12 @@ void scene112(Scene& scene) {
     knockForGuard(scene);
     giveGuardBooze(scene);
     scene.otherwise(
-            refusal(drinking ? "The guard is drinking. In a few hours he will be out cold. You can go back."
-                             : "The whole house smells of drink. " + guardMustGo));
+            drinking ? "From inside comes a song with no tune. Leave him to it. In a few hours he will be "
+                       "out cold. You can go back."
+            : scene.doorOpen()
+                    ? "The guard sways in the doorway and glares past your ear. " + boozeWish(scene)
+                    : "The house only creaks, and smells of drink. " + guardMustGo +
+                              " You could knock on the door.");
 }
 
 // The locked gates.
@@ -167,7 +184,8 @@ void scene113(Scene& scene) {
     scene.on(phrases::openGates)
             .say("You rattle the padlock. You have no idea how to open one of these. Somebody must.")
             .play(sound::lightKnock);
-    scene.otherwise(refusal("If only you could open the gates, and be rid of the guard."));
+    scene.otherwise(
+            "The padlock does not care. Somebody must know how to open one of these. You can go back.");
 }
 
 }  // namespace kelvarre::scn

@@ -114,10 +114,14 @@ void scene118(Scene& scene) {
 
 // The trailer park.
 void scene119(Scene& scene) {
-    const std::string trailers = "the magician, the fortune teller, the clown or the acrobats";
-    scene.opening("Four trailers stand in a row behind the tent, painted louder than anything in "
-                  "town. You can go to " +
-                  trailers + ". Or you can go back to town.");
+    const std::string choices =
+            "You can go to the magician, the fortune teller, the clown or the acrobats, or back to town.";
+    const bool seenBefore = scene.has(talkedToClown) || scene.has(talkedToacrobats) ||
+                            scene.has(toldFuture1) || scene.has(haveLockpick);
+    scene.opening(join({seenBefore ? "The four trailers wait in their row, as loud as ever."
+                                   : "Four trailers stand in a row behind the tent, painted louder than "
+                                     "anything in town.",
+                        choices}));
     scene.on(trailerOf("magician")).say("You go to the magician's trailer.").go(131);
     scene.on(trailerOf("fortune teller")).say("You go to the fortune teller's trailer.").go(120);
     scene.on(trailerOf("clown")).say("You go to the clown's trailer.").go(125);
@@ -128,7 +132,7 @@ void scene119(Scene& scene) {
             .say("You go back to town.")
             .go(133);
     cemeteryGroup(scene, From::street, 110);
-    scene.otherwise(refusal("The old cemetery is still worth a look. Here you can go to " + trailers + "."));
+    scene.otherwise(join({"Nobody comes out to ask what you want.", choices}));
 }
 
 // The fortune teller's door.
@@ -162,7 +166,8 @@ void scene121(Scene& scene) {
           {decline, 119}, sound::door);
     offer(scene, {"go to town", "go to the town", "go back to town", "go back to the town"}, {decline, 133},
           sound::door);
-    scene.otherwise(refusal(reading.offer + " You can accept her offer, or go back."));
+    scene.otherwise(join({"\"I knew you would say that,\" she says, and waits.", reading.offer,
+                          "You can accept her offer, or go back."}));
 }
 
 // The crystal ball.

@@ -32,14 +32,16 @@ void scene146(Scene& scene) {
 void scene147(Scene& scene) {
     scene.opening(
             "The tent glows like a paper lantern. Inside, a drum is rolling. The show is about to begin.\n\n"
-            "Do you enter?");
+            "You could enter the tent.");
     scene.on({"enter", "enter tent", "enter circus tent", "enter the tent", "enter the circus tent", "get in",
               "get in tent", "get in circus tent", "get in the tent", "get in the circus tent", "get inside",
               "get inside tent", "get inside circus tent", "get inside the tent",
               "get inside the circus tent", "yes"})
             .say("You enter the tent.")
             .go(148);
-    scene.otherwise(refusal("You got them their gunpowder, after all. Do you enter the tent?"));
+    scene.otherwise(
+            "The drum rolls on without you. You got them their gunpowder, after all. You could enter the "
+            "tent.");
 }
 
 // The show.

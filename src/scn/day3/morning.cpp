@@ -11,15 +11,14 @@ const std::string cemeteryIsWorthALook = "The old cemetery may be worth a look."
 
 // The motel room, on waking.
 void scene087(Scene& scene) {
-    const std::string justWoke = refusal("You just woke up. You could go outside.");
     motelRoom(scene,
               {.safe = 88,
                .leave = {"You open the door to go outside.", 89},
-               .sleep = Way{justWoke},
+               .sleep = Way{"You have only just woken up. You could go outside."},
                .opening = join({"Morning. You have just woken up in your room, for the third day in a row.",
                                 when(scene.has(foughtLocals2), "Your head aches in the shape of a fist."),
                                 "You could go outside."}),
-               .wrongAnswer = justWoke});
+               .wrongAnswer = "The morning is outside, not in here. You could go outside."});
 }
 
 void scene088(Scene& scene) {
@@ -43,6 +42,8 @@ void scene089(Scene& scene) {
             .play(sound::chime)
             .after(20s)
             .go(90);
+    // In place of the prompt's own answer: the letter is right there.
+    scene.otherwise("The letter just lies there, warm. " + question);
 }
 
 // The invitation.
@@ -60,7 +61,8 @@ void scene091(Scene& scene) {
     townCenter(scene, {.motel = 92, .church = 94, .bar = 101, .store = 98});
     circusGroup(scene, {"You go to the circus tent.", 102});
     cemeteryGroup(scene, From::street, 103);
-    scene.otherwise(refusal(join({cemeteryIsWorthALook, places})));
+    scene.otherwise(
+            join({"Nobody notices. The whole town is staring at the tent.", places, cemeteryIsWorthALook}));
 }
 
 // The motel room.
@@ -69,13 +71,14 @@ void scene092(Scene& scene) {
             scene,
             {.safe = 93,
              .leave = goOutside(91),
-             .sleep = Way{refusal("It is too early, even for you.")},
+             .sleep = Way{"It is too early, even for you."},
              .opening = join({"Your room is as you left it, which is something.",
                               when(scene.has(foughtLocals), "Your head still aches."), cemeteryIsWorthALook}),
-             .wrongAnswer = refusal(join({scene.has(talkedToStoreOwnerAboutMonastery)
-                                                  ? "The monastery ruins might be worth another look someday."
-                                                  : "The bartender said to see the store owner.",
-                                          "For now you could go outside."}))});
+             .wrongAnswer = join({"Your room is no help with that.",
+                                  scene.has(talkedToStoreOwnerAboutMonastery)
+                                          ? "The monastery ruins might be worth another look someday."
+                                          : "The bartender said to see the store owner.",
+                                  "For now you could go outside."})});
     cemeteryGroup(scene, From::room, 103);
 }
 
@@ -129,7 +132,10 @@ void scene102(Scene& scene) {
               "go to circus tent", "get inside circus tent", "go to the circus tent",
               "get inside the circus tent"})
             .say("The tent is not finished. So far it is nearly all outside.");
-    scene.otherwise(refusal("The tent is not finished, so you had better go back. " + cemeteryIsWorthALook));
+    scene.otherwise(
+            join({"A man on a guy rope waves you off. The show is not until this evening, and until then "
+                  "you can only go back.",
+                  cemeteryIsWorthALook}));
 }
 
 }  // namespace kelvarre::scn

@@ -13,8 +13,9 @@ void scene150(Scene& scene) {
                           .shack = 151,
                           .gates = 153,
                           .enterAlone = true});
-    scene.otherwise(refusal(
-            "The guard should be asleep. You will never have a better chance to enter the cemetery."));
+    scene.otherwise(
+            "Out here the night swallows that without a sound. The guard should be asleep. You will never "
+            "have a better chance to enter the cemetery.");
 }
 
 // The shack.
@@ -25,7 +26,8 @@ void scene151(Scene& scene) {
     scene.on(phrases::knock)
             .say("You can hear him snoring, like a saw in a wet log. You worked hard for that. You let him "
                  "sleep.");
-    scene.otherwise(refusal("You wonder what you will find in the cemetery. You could go back."));
+    scene.otherwise(
+            "Inside, the guard snores on. It is the only answer you will get here. You could go back.");
 }
 
 // The forest.
@@ -52,7 +54,8 @@ void scene153(Scene& scene) {
             .play(sound::chime)
             .after(7s)
             .go(154);
-    scene.otherwise(refusal("The gates are locked, but you have had lessons. Pick the lock."));
+    scene.otherwise(
+            "The padlock hangs there in the dark, waiting to be asked nicely. Pick the lock, or go back.");
 }
 
 // Fog over the graves.
@@ -65,9 +68,10 @@ void scene154(Scene& scene) {
 
 // The grave of Corvin Plaskett.
 void scene155(Scene& scene) {
-    scene.opening("Digits are scratched on the stones, the same few again and again, worn past reading. Then "
-                  "a stone with a name: Corvin Plaskett. So he found out something about this town, and this "
-                  "is what he got for it. You wish he had written it down.");
+    scene.opening(
+            "Digits are scratched on the stones, the same few again and again. Then a stone with a name: "
+            "Corvin Plaskett. He died on the same day as all the others. He asked too many questions, the "
+            "letter said. This is the answer he got.");
     scene.after(20s).go(156);
 }
 
@@ -77,7 +81,7 @@ void scene156(Scene& scene) {
     scene.opening(join({"The last grave is freshly dug, and empty. The stone is up already. The number " +
                                 scene.digit(3) +
                                 " is carved on it. There is no name, only a date. It is tomorrow's.",
-                        when(alone, "No one digs a grave in advance without a reason.")}));
+                        when(alone, "Nobody digs a grave a day early unless he knows who it is for.")}));
     scene.after(20s).go(alone ? 158 : 157);
 }
 
@@ -102,17 +106,19 @@ void scene158(Scene& scene) {
 // The motel room.
 void scene159(Scene& scene) {
     motelRoom(scene, {.safe = 160,
-                      .leave = {refusal("You are too tired, and you have seen what is out there.")},
+                      .leave = {"You are too tired to go anywhere, and you have seen what is out there."},
                       .sleep = goToSleep(161),
                       .opening = "Your room. There is grave dirt on your shoes, and you are too tired to "
                                  "mind. Time to go to sleep.",
-                      .wrongAnswer = "It has been a long day. You should go to sleep."});
+                      .wrongAnswer = "You are too tired for that. Your eyes keep closing on their own. You "
+                                     "should go to sleep."});
 }
 
 // The safe.
 void scene160(Scene& scene) {
-    safe(scene, {.room = 159,
-                 .leave = {refusal("It has been a long day, and you are tired. You should get some rest.")}});
+    safe(scene,
+         {.room = 159,
+          .leave = {"It has been a long day, and you are too tired to go out. You should get some rest."}});
     offer(scene, phrases::sleep, goToSleep(161));
 }
 

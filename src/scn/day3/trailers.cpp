@@ -12,17 +12,20 @@ void performersTrailer(Scene& scene, const std::string& reminder) {
           {"go to town", "go to the town", "go back to town", "go back to the town", "get back to town",
            "get back to the town"},
           {"You go outside.", 133}, sound::door);
-    scene.otherwise(refusal(reminder));
+    scene.otherwise(reminder);
 }
 
 std::string favorsToDo(const Scene& scene) {
-    if (scene.has(haveLockpick)) return "You still have to get into the cemetery.";
+    if (scene.has(haveLockpick))
+        return "The magician only smiles, and shuffles a deck. You still have to get into the cemetery. You "
+               "can go back.";
     return join(
-            {"The manager wants his performers helped.",
+            {"The magician only shuffles a deck. He wants his performers helped first.",
              when(scene.has(talkedToacrobats) && !scene.has(acrobatsHappy), "The acrobats want gunpowder."),
              when(scene.has(talkedToClown) && !scene.has(clownsHappy), "The clown wants chocolate."),
              when(!scene.has(talkedToClown) || !scene.has(talkedToacrobats),
-                  "You have not visited them all yet.")});
+                  "You have not visited them all yet."),
+             "You can go back."});
 }
 
 }  // namespace
@@ -40,7 +43,9 @@ void scene126(Scene& scene) {
     scene.opening(
             "The clown is crying, and it is not in the act. \"I can't go on tonight,\" he says, and pulls at "
             "a bottle of booze. \"This doesn't even help. Only chocolate helps.\" His nose honks softly.");
-    performersTrailer(scene, "The clown goes on drinking. He wants chocolate. You can go back.");
+    performersTrailer(scene,
+                      "The clown just honks into his sleeve. Only chocolate helps, he said. You can give him "
+                      "chocolate, or go back.");
 
     Steps& chocolate = scene.on({"chocolate", "give chocolate", "use chocolate", "the chocolate",
                                  "give him chocolate", "use the chocolate", "give clown chocolate",
@@ -68,7 +73,8 @@ void scene127(Scene& scene) {
         scene.opening("Slowly his mouth catches up with the paint. \"Take this,\" he says, and hands you his "
                       "bottle of booze. \"Give it to someone with no hope.\" He digs in. You can go back.");
     }
-    performersTrailer(scene, "The clown seems happy. Best go back while it lasts.");
+    performersTrailer(scene,
+                      "The clown is too busy with the chocolate to hear you. Best go back while it lasts.");
 }
 
 // The acrobats' door.
@@ -82,11 +88,10 @@ void scene128(Scene& scene) {
 // The acrobats without gunpowder.
 void scene129(Scene& scene) {
     scene.opening(
-            "Two acrobats are eating chocolate, fast, out of nerves. \"We're out of gunpowder,\" says "
-            "one. \"No gunpowder, no human cannonball,\" says the other. \"No show tonight.\" The first "
-            "nods. \"She'd just be a woman in a pipe.\"");
-    performersTrailer(scene, "The acrobats chew their chocolate. They asked for gunpowder. The store might "
-                             "have something with some in it.");
+            "Two acrobats are eating chocolate, fast, out of nerves. \"No gunpowder,\" says one, \"no human "
+            "cannonball.\" \"No show tonight,\" says the other. \"She'd just be a woman in a pipe.\"");
+    performersTrailer(scene, "The acrobats chew, and wait. They asked for gunpowder. The store might have "
+                             "something with some in it. You can go back.");
 
     Steps& fireworks = scene.on({"fireworks", "give fireworks", "use fireworks", "the fireworks",
                                  "give the fireworks", "use the fireworks", "give acrobats fireworks",
@@ -117,7 +122,8 @@ void scene130(Scene& scene) {
         scene.opening("\"It'll do!\" \"It'll more than do!\" They press a box of chocolates on you and "
                       "cartwheel off to load the cannon. You can go back.");
     }
-    performersTrailer(scene, {});
+    performersTrailer(scene,
+                      "No one is here to hear it. The acrobats are out at the cannon. You can go back.");
 }
 
 // The magician's door.
@@ -138,8 +144,8 @@ void scene132(Scene& scene) {
     } else if (acrobats && clown) {
         scene.onEntry().set(haveLockpick).play(sound::chime);
         scene.opening("\"I hear you have helped them all. Thank you, sir. Now attend.\" He hands you a bent "
-                      "pin. \"A lock wants to open. One only has to ask it nicely.\" An hour later, you can "
-                      "pick locks.");
+                      "pin. \"Your picklock. A lock wants to open. One only has to ask it nicely.\" An "
+                      "hour later, you can pick locks.");
         scene.after(15s).go(scene.has(guardDrunk) ? 144 : 133);
     } else if (acrobats) {
         scene.opening("\"I hear you helped my acrobats,\" says the magician. \"Now help my poor clown, and "

@@ -31,10 +31,10 @@ void scene199(Scene& scene) {
     motelRoom(scene,
               {.safe = 200,
                .leave = {"You slip out of your room.", 205},
-               .sleep = Way{refusal("All you want is to leave this town.")},
+               .sleep = Way{"Sleep? All you want is to leave this town."},
                .opening = join({"Your room is dark.", mob,
                                 tidy ? "You can leave." : "You can leave, or tidy up and find your things."}),
-               .wrongAnswer = refusal(mob)});
+               .wrongAnswer = join({"The chant drowns that out.", mob, "You should leave."})});
 }
 
 // The safe.

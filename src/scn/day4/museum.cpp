@@ -20,8 +20,8 @@ void scene176(Scene& scene) {
     } else {
         enter.say("You climb the steps.").go(177);
     }
-    scene.otherwise(
-            refusal(join({"The museum is right in front of you.", when(!visited, "You should go in.")})));
+    scene.otherwise(join({"The museum stares back at you, and keeps its past to itself.",
+                          visited ? "You can go inside, or go back." : "You should go inside."}));
 }
 
 // The empty desk.
@@ -73,15 +73,16 @@ void scene181(Scene& scene) {
              "pick up some postcards", "pick up the postcards", "buy postcard",         "buy the postcard",
              "buy postcards",          "buy the postcards"});
     if (scene.has(havePostcards)) {
-        take.say(refusal("You already have one, and no one to send it to."));
+        take.say("You already have one, and no one to send it to.");
     } else {
         take.say("No one is looking. You take a postcard. On the back it says: Wish You Were Here Forever.")
                 .progress()
                 .set(havePostcards)
                 .play(sound::pickup);
     }
-    scene.otherwise(
-            "You are not sure why you would want to do that. There are postcards, and you can go outside.");
+    scene.otherwise(join(
+            {"The empty museum does not answer.",
+             scene.has(havePostcards) ? "You can go outside." : "You can take a postcard, or go outside."}));
 }
 
 }  // namespace kelvarre::scn

@@ -24,7 +24,7 @@ void scene183(Scene& scene) {
             .progress()
             .unlock(Achievement::liar)
             .go(184);
-    scene.otherwise("It is a yes or no question. Do you give the sheriff back his gun?");
+    scene.otherwise("The sheriff waits, red to the ears. Do you give him back his gun? Yes or no.");
 }
 
 // The report.

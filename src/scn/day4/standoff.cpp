@@ -15,7 +15,8 @@ void scene187(Scene& scene) {
 // The standoff.
 void scene188(Scene& scene) {
     const std::string standoff =
-            "The priest runs out of breath, and turns. The stranger points the gun at him.";
+            "You run until you are out of breath. The priest stops, and turns. The stranger "
+            "points the gun at him.";
     if (!scene.gameTable().hasAGun()) {
         scene.opening(standoff + " You have nothing in your pockets that would help. You can only watch.");
         scene.after(12s).go(192);
@@ -33,7 +34,7 @@ void scene188(Scene& scene) {
             .progress()
             .set(shotStranger)
             .go(189);
-    scene.otherwise(refusal("The stranger still has his gun on the priest. " + question));
+    scene.otherwise("There is no time for that. The stranger still has his gun on the priest. " + question);
 }
 
 // The shot.
@@ -86,8 +87,7 @@ void scene193(Scene& scene) {
     scene.on(phrases::no)
             .say("You say you are not. He peers at your eyes. \"No. Not like the others.\" The gun sags.")
             .go(194);
-    scene.otherwise("You don't want to do that with a gun on you. He asked if you are one of them. Are you? "
-                    "Yes or no.");
+    scene.otherwise("The gun rattles closer. \"Answer me!\" he yells. \"Are you one of them?\" Yes or no.");
 }
 
 // The stranger's story.
@@ -100,7 +100,7 @@ void scene194(Scene& scene) {
 // The stranger runs off.
 void scene195(Scene& scene) {
     scene.opening("The stranger throws down the gun and runs into the desert. You watch until he is a dot. "
-                  "You are getting very tired of this town.");
+                  "You would give a good deal to be that dot.");
     scene.after(15s).go(197);
 }
 

@@ -15,13 +15,12 @@ std::string lead(const Scene& scene) {
 
 // The motel room, on waking.
 void scene161(Scene& scene) {
-    const std::string justWoke = refusal("You just woke up. You could go outside.");
     motelRoom(scene, {.safe = 162,
                       .leave = {"You leave your room.", 163},
-                      .sleep = Way{justWoke},
+                      .sleep = Way{"You have only just woken up, and today is not a day to lie in."},
                       .opening = "Morning comes in around the curtain. It is a beautiful one. It is also the "
                                  "date on the stone. You could go outside.",
-                      .wrongAnswer = justWoke});
+                      .wrongAnswer = "You have no time for that today. You could go outside."});
 }
 
 void scene162(Scene& scene) {
@@ -51,7 +50,7 @@ void scene165(Scene& scene) {
     const std::string leads =
             join({lead(scene), when(!policeSeen, "You might also go to the police station.")});
 
-    scene.opening(join({"The street has been swept, as if for company.", places, leads}));
+    scene.opening(join({"Every sidewalk has been swept, as if for company.", places, leads}));
     townCenter(scene,
                {.motel = 166, .church = scene.has(museumVisited) ? 187 : 168, .bar = 175, .store = 172});
     scene.on({"go to museum", "go to the museum", "go to a museum", "go to local museum",
@@ -66,16 +65,17 @@ void scene165(Scene& scene) {
            "drive to the police station"},
           policeSeen ? Way{"You have already done that. The sheriff knows all you know."}
                      : Way{drive(scene, "to the police station"), 182});
-    scene.otherwise(refusal(join({places, leads})));
+    scene.otherwise(join({"There is nobody out to see that.", places, leads}));
 }
 
 // The motel room.
 void scene166(Scene& scene) {
     motelRoom(scene, {.safe = 167,
                       .leave = goOutside(165),
-                      .sleep = Way{refusal("It is too early, and the wrong day for lying still.")},
+                      .sleep = Way{"It is too early, and the wrong day for lying still."},
                       .opening = "Your room has the look of a place you are about to leave. " + lead(scene),
-                      .wrongAnswer = refusal(lead(scene) + " You could go outside.")});
+                      .wrongAnswer = "There is nothing left to do in here. " + lead(scene) +
+                                     " You could go outside."});
     museumGroup(scene);
 }
 

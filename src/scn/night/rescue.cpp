@@ -103,15 +103,15 @@ int getawayCarOf(const Scene& scene) {
     return scene.has(haveCar) ? 255 : 253;
 }
 
-void getawayCar(Scene& scene, const std::string& car, int departure) {
+void getawayCar(Scene& scene, const std::string& reminder, int departure) {
     scene.on(phrases::getInCar + Phrases{"enter", "enter car", "enter the car", "run", "run away", "get away",
                                          "drive", "drive away"})
             .say("You get in. The car is moving before the door is shut.")
             .play(sound::engine)
             .go(departure);
     scene.on({"go back", "get back", "stay"})
-            .say("That is the last thing you would want to do. You feel you are done with this town.");
-    scene.otherwise(refusal("You are standing in front of " + car + ". Do you get in, or stay?"));
+            .say("You turn toward the town, and your feet turn you right back.");
+    scene.otherwise(join({"The town could wake up any minute.", reminder}));
 }
 
 }  // namespace
@@ -123,8 +123,10 @@ void scene244(Scene& scene) {
                                      : "Strangers are tied to the poles, and so is the woman.",
                   "A pot of stew is bubbling, and the whole crowd is waiting to drink."});
     const bool hasPoison = scene.has(haveSleepingPills) || scene.has(haveRedCactus);
-    scene.opening(join({"You pull on the robe, lower the hood and mingle. No one looks twice.", view,
-                        hasPoison ? "Someone could poison the stew." : "You can still go back."}));
+    const std::string chance = hasPoison ? "Someone could poison the stew." : "You can still go back.";
+    const std::string lieLow = join({"You keep your head down under the hood.", view, chance});
+    scene.opening(join(
+            {"You pull on one of the robes, lower the hood and mingle. No one looks twice.", view, chance}));
 
     scene.on(phrases::back).say("You go back to the bushes.").go(218);
     poison(scene, useCactus, haveRedCactus, "you have none with you.");
@@ -135,11 +137,11 @@ void scene244(Scene& scene) {
     scene.on(phrases::waitForHelp)
             .say(backupIsComing(scene) ? "You had better not wait here. Sooner or later someone will see "
                                          "through the robe, or see you blink."
-                                       : refusal(view));
+                                       : lieLow);
     scene.on(phrases::savePeople)
             .say("You can't, not with so many townsfolk around. Not while they are awake.");
     startShooting(scene);
-    scene.otherwise(refusal(view));
+    scene.otherwise(lieLow);
 }
 
 // The ritual begins.
@@ -177,10 +179,10 @@ void scene247(Scene& scene) {
             .play(sound::chime)
             .after(15s)
             .go(248);
-    scene.otherwise(
-            refusal(join({strangersOnly ? "There are people tied up in front of you."
+    scene.otherwise(join({"A sleeper mumbles behind you. The crowd will wake soon.",
+                          strangersOnly ? "There are people tied up in front of you."
                                         : "There are people tied up in front of you, the woman among them.",
-                          "The crowd will wake soon. Cut the ropes."})));
+                          "Cut the ropes."}));
 }
 
 // Look back?
@@ -211,14 +213,14 @@ void scene250(Scene& scene) {
     townAtNight(scene);
     scene.opening(
             "You run until there is a street under you. The town is quiet and empty. The motel sign still "
-            "says there is a vacancy. There are a good many. You do not want to stay one more minute.");
+            "says there is a vacancy. There are a good many.");
     scene.after(15s).go(backupIsComing(scene) ? 251 : getawayCarOf(scene));
 }
 
 // Sirens.
 void scene251(Scene& scene) {
     scene.opening("Sirens, far off. The sheriff has brought his backup, every car in three counties, just "
-                  "too late. You sit down on the curb and listen to them come. It no longer matters to you.");
+                  "too late. You sit down on the curb and listen to them come. You do not get up to wave.");
     scene.after(15s).go(252);
 }
 
@@ -226,7 +228,7 @@ void scene251(Scene& scene) {
 void scene252(Scene& scene) {
     scene.opening("You go back to the ruins with the police. There are no poles, no pot, no holes, no robes. "
                   "There is not so much as a button. The sheriff looks at the sand, and at you, and puts his "
-                  "notebook away. You have had enough.");
+                  "notebook away. He offers you a ride back. You walk.");
     scene.after(20s).go(getawayCarOf(scene));
 }
 
@@ -234,8 +236,8 @@ void scene252(Scene& scene) {
 void scene253(Scene& scene) {
     scene.opening("It is getting light. The woman stands at her car with the keys ready. There are rope "
                   "burns on her wrists. She looks at her watch, and then at you.\n\n"
-                  "Do you get in the car, or stay?");
-    getawayCar(scene, "the woman's car", 254);
+                  "\"Get in,\" she says.");
+    getawayCar(scene, "The woman waits, keys in hand. Get in the car.", 254);
 }
 
 // Away with the woman. The sixth ending.
@@ -251,8 +253,9 @@ void scene254(Scene& scene) {
 void scene255(Scene& scene) {
     scene.opening("It is getting light. Your car is where you left it. Someone has written STAY in the dust "
                   "on the door. The keys are in your hand, and your hand is almost steady.\n\n"
-                  "Do you drive, or stay?");
-    getawayCar(scene, "your car", 256);
+                  "Time to drive.");
+    getawayCar(scene, "Your car is right in front of you, with STAY on its door. Get in the car, and drive.",
+               256);
 }
 
 // Away in his own car. The sixth ending.

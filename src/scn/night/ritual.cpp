@@ -18,9 +18,14 @@ void startShooting(Scene& scene) {
 
 // In the bushes.
 void scene216(Scene& scene) {
-    scene.opening(std::string("You crawl into some bushes and listen.\n"
-                              "\"Soon now,\" says a local.\n"
-                              "\"The one in the red jacket got away,\" says another, \"but we caught ") +
+    // The third evening always closes the firewood job. While it is open, the safe was opened before the
+    // date on the stone, and the town holds its night early.
+    const std::string soon = firewoodQuest.isOver(scene.gameTable())
+                                     ? "\"Soon now,\" says a local."
+                                     : "\"Early this year,\" says a local. \"Still counts.\"";
+    scene.opening("You crawl into some bushes and listen.\n" + soon +
+                  "\n"
+                  "\"The one in the red jacket got away,\" says another, \"but we caught " +
                   (scene.has(haveCar) ? "some other travelers.\"" : "that woman from the motel.\"") +
                   when(scene.has(shotPriest), "\n"
                                               "\"Shame about the priest. He did love this night.\""));
@@ -39,7 +44,7 @@ void scene217(Scene& scene) {
                                        "wait, and you do nothing. Understand?\"",
                                        "He shuts his eyes. \"All you have to do is nothing. I've done "
                                        "it for years. Just wait. Do you understand?\"",
-                                       "He takes you by both ears. \"Do. Nothing. Wait. Okay?\""},
+                                       "He takes you by both ears. \"Do. Nothing. Wait. Yes?\""},
                       .givesUp = "\"Hopeless.\" He goes to call for help.",
                       .target = 218});
 }
@@ -64,7 +69,9 @@ void scene218(Scene& scene) {
           scene.has(haveRobes) ? Way{"You set out to save them.", 244}
                                : Way{"You set out to save them, in a bright red jacket.", 223});
     startShooting(scene);
-    scene.otherwise(refusal("This is a human sacrifice, and it is nearly ready. " + choice));
+    scene.otherwise("That will not help the people on the poles. This is a human sacrifice, and it is nearly "
+                    "ready. " +
+                    choice);
 }
 
 // The last chance to run.
@@ -98,7 +105,7 @@ void scene221(Scene& scene) {
 void scene222(Scene& scene) {
     scene.onEntry().play(sound::engine);
     scene.opening("You got away. You are safe, for now. You will have other jackets and other rooms. But "
-                  "once a year, on the same night, you will wake up counting poles, and you will always get "
+                  "once a year, on that night, you will wake up counting poles, and you will always get "
                   "one more than there were.");
     scene.after(20s).gameOver();
 }

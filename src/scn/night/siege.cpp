@@ -12,7 +12,7 @@ Steps& lobbyClerk(Scene& scene, const std::string& aside) {
                         "Checkout is not until morning.\"",
                         aside}) +
                   "\n\n"
-                  "What do you say?");
+                  "What do you do?");
     return scene.onAnyLine().progress().show("sequence2");
 }
 
@@ -35,7 +35,8 @@ void scene206(Scene& scene) {
 // The clerk alone.
 void scene207(Scene& scene) {
     lobbyClerk(scene, {})
-            .say("He pulls a gun and fires. The bullet tugs at your collar and kills a lamp. You run.")
+            .say("Before you can, he pulls a gun and fires. The bullet tugs at your collar and kills a lamp. "
+                 "You run.")
             .play(sound::gunshot)
             .after(10s)
             .go(213)
@@ -52,7 +53,7 @@ void scene208(Scene& scene) {
 // The clerk and the sheriff.
 void scene209(Scene& scene) {
     lobbyClerk(scene, "Then he sees the sheriff, and his eyebrows rise. \"Oh. The room is a single.\"")
-            .say("The clerk sighs, and pulls a gun.")
+            .say("Before you can, the clerk sighs, and pulls a gun.")
             .after(7s)
             .go(scene.has(haveSheriffsGun) ? 210 : 211);
 }
@@ -103,8 +104,8 @@ void scene214(Scene& scene) {
             .go(215);
     scene.on({"escape", "run away", "get out", "get outside", "go out", "go outside"})
             .say("Of course you want to escape. But how? The door is taken.");
-    scene.otherwise(
-            refusal("They will be through the door any second. What will you do? There is only the window."));
+    scene.otherwise("The chair cracks down the middle. They will be through the door any second. You could "
+                    "escape through the window.");
 }
 
 // The light in the desert.
