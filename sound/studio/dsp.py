@@ -207,7 +207,7 @@ ROOMS = {
 
 # What a room gives back above its walls' brightness when a band plays in it: the air of the players' own
 # sound, reflected close by and dying fast. (The effects and ambiences are heard without it.)
-AIR = (14000, 0.3)
+AIR = (14000, 0.45)
 
 
 def reverb(sound, room, wet, air=False):
