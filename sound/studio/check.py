@@ -61,9 +61,9 @@ def main():
             faults += [f"{path.name} {fault}" for fault in faults_of(sound, entry, lengths[name])]
             lufs, peak = entry.measure(sound), true_peak(sound)
             heard_peaks[name] = max(heard_peaks.get(name, 0), db(peak + entry.gain))
-            upper, top = bands.bands(sound) if entry.loops else (np.nan, np.nan)
+            treble = "{:.1f} / {:.1f}".format(*bands.bands(sound)) if entry.loops else ""
             print(f"| {path.name} | {duration(sound):.2f} | {lufs:.1f} | {peak:.1f} "
-                  f"| {entry.volume} | {lufs + entry.gain:.1f} | {upper:.1f} / {top:.1f} |")
+                  f"| {entry.volume} | {lufs + entry.gain:.1f} | {treble} |")
 
     print("\nThe fullest moments, with every peak on the same sample (1 is full scale):\n")
     for names in FULLEST_MOMENTS:

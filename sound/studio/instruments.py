@@ -103,7 +103,7 @@ INSTRUMENTS = {
     "reed organ": Instrument(20, (29, 89), tone(110, 3200, edge=10000, breath=-30)),
     "pipe organ": Instrument(19, (36, 96), tone(50, 900, edge=6000, top=-6, breath=-34)),
     "accordion": Instrument(21, (53, 93), tone(150, 5000, edge=12000, breath=-30), swells=True),
-    "calliope": Instrument(82, (55, 96), steam, ranks=((20, 7, -3), (16, -6, -9)), untrue=9),
+    "calliope": Instrument(82, (55, 96), steam, ranks=((20, 7, -12), (21, -6, -4)), untrue=9),
     "saloon piano": Instrument(3, (21, 108), tone(60, 6500, edge=10000, top=-8), strum=0.005),
     "celesta": Instrument(8, (60, 108), tone(150, 9000, edge=9000, top=4), rings=True),
     "glockenspiel": Instrument(9, (72, 108), tone(300, 8000, edge=16000)),
