@@ -25,7 +25,7 @@ def play_looped(score):
 
 def _stem(score, voice):
     dry = pan(perform(score, voice), voice.pan)
-    return at_loudness(reverb(dry, score.room, voice.reverb), voice.level)
+    return at_loudness(reverb(dry, score.room, voice.reverb, air=score.air), voice.level)
 
 
 def _warble(loop, cents):

@@ -12,6 +12,8 @@ class Entry(NamedTuple):
     peak: float  # as heard, in dBFS
     seconds: tuple[float, float]  # the shortest and longest that it may be
     loops: bool = True
+    treble: bool = False  # whether it keeps as much treble as recorded music does (see bands.py)
+    lean: bool = False  # coded with fewer bits: the long pieces of music, which take most of the room
 
     @property
     def gain(self):
@@ -23,8 +25,8 @@ class Entry(NamedTuple):
         return loudness.integrated if self.loops else loudness.momentary
 
 
-def music(volume=0.7, peak=-8, lufs=-23):
-    return Entry(volume, lufs, peak, (60, 180))
+def music(volume=0.7, peak=-8, lufs=-23, treble=True):
+    return Entry(volume, lufs, peak, (60, 180), treble=treble, lean=True)
 
 
 def ambience(lufs, volume=0.275, peak=-22):
@@ -41,7 +43,7 @@ CATALOGUE = {
     "song_church": music(),
     "song_police": music(),
     "song_circusext": music(volume=1),
-    "song_circusint": music(volume=1),
+    "song_circusint": music(volume=1, treble=False),  # the band through the tent wall, which keeps the treble out
     "song_bar": music(),
     # The suspense plays under the chanting and the gunshot, so it is a little quieter than the other
     # pieces, and the chanting with it: that leaves its peaks room enough to pass the limiter all but untouched.

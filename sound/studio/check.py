@@ -5,7 +5,7 @@ import sys
 
 import numpy as np
 
-from . import files
+from . import bands, files
 from .catalogue import CATALOGUE, FULLEST_MOMENTS
 from .dsp import RATE, db, duration, samples
 from .loudness import seam_click, true_peak
@@ -37,6 +37,8 @@ def faults_of(sound, entry, length):
         yield "misses its loudness"
     if true_peak(sound) > -1:
         yield "peaks over -1 dBFS"
+    if entry.treble:
+        yield from bands.out_of_range(sound)
     if entry.loops and seam_click(sound) > 0:
         yield "clicks at the seam"
     if not entry.loops and onset(sound) > 0.025:
@@ -48,7 +50,8 @@ def faults_of(sound, entry, length):
 def main():
     faults, heard_peaks, lengths = [], {}, {}
     print("Loudness is integrated for loops, and that of the loudest 400 ms for effects.\n")
-    print("| File | Seconds | LUFS | True peak | Volume | LUFS at that volume |\n|---|--:|--:|--:|--:|--:|")
+    print("Bands: decibels under the whole, from 5 to 10 kHz and above 10 kHz.\n")
+    print("| File | Seconds | LUFS | True peak | Volume | LUFS at that volume | Bands |\n|---|--:|--:|--:|--:|--:|--:|")
     for name, entry in CATALOGUE.items():
         lengths[name] = files.read_master(name).shape[-1]
         if declared_length(files.aac_path(name)) != lengths[name]:
@@ -58,8 +61,9 @@ def main():
             faults += [f"{path.name} {fault}" for fault in faults_of(sound, entry, lengths[name])]
             lufs, peak = entry.measure(sound), true_peak(sound)
             heard_peaks[name] = max(heard_peaks.get(name, 0), db(peak + entry.gain))
+            treble = "{:.1f} / {:.1f}".format(*bands.bands(sound)) if entry.loops else ""
             print(f"| {path.name} | {duration(sound):.2f} | {lufs:.1f} | {peak:.1f} "
-                  f"| {entry.volume} | {lufs + entry.gain:.1f} |")
+                  f"| {entry.volume} | {lufs + entry.gain:.1f} | {treble} |")
 
     print("\nThe fullest moments, with every peak on the same sample (1 is full scale):\n")
     for names in FULLEST_MOMENTS:

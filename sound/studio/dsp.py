@@ -7,7 +7,7 @@ seconds, frequencies in hertz and gains in decibels.
 from typing import NamedTuple
 
 import numpy as np
-from scipy import signal
+from scipy import ndimage, signal
 
 RATE = 44100
 AAC_FRAME = 1024
@@ -164,6 +164,23 @@ def sweep(sound, response):
     return signal.istft(spectra * response(hz[:, None], t), **frames)[1][..., : sound.shape[-1]]
 
 
+def overtones(sound, above, reach=16000):
+    """The partials an octave over those above `above`, rebuilt from them, up to `reach`.
+
+    Many samples were recorded or stored without their top octave. Rectifying what they keep of their
+    treble doubles each partial there and adds their sums, which are partials of the same note, so the
+    new top follows the note's pitch and its envelope, at a level that goes with the note's own.
+    """
+    upper = highpass(sound, above, order=4)
+    return lowpass(highpass(np.abs(upper), 2 * above, order=4), reach, order=4)
+
+
+def following(sound, layer, smooth=0.02):
+    """A layer (such as breath noise) that swells and fades as the sound does."""
+    level = np.sqrt(np.maximum(ndimage.uniform_filter1d(sound**2, samples(smooth), axis=-1), 0))
+    return layer[..., : sound.shape[-1]] * level
+
+
 def saturate(sound, drive):
     """Rounds off the top `drive` decibels, as tape or an overloaded ear does."""
     return at_peak(np.tanh(at_peak(sound, drive)))
@@ -188,10 +205,15 @@ ROOMS = {
 }
 
 
-def reverb(sound, room, wet):
+# What a room gives back above its walls' brightness when a band plays in it: the air of the players' own
+# sound, reflected close by and dying fast. (The effects and ambiences are heard without it.)
+AIR = (14000, 0.45)
+
+
+def reverb(sound, room, wet, air=False):
     """The sound in stereo, with a room's answer `wet` decibels from it. It grows by the room's tail."""
     ring, bright, gap = ROOMS[room]
-    bands = ((120, 700, 1.0), (700, 2200, 0.85), (2200, bright, 0.5))
+    bands = ((120, 700, 1.0), (700, 2200, 0.85), (2200, bright, 0.5), *[(bright, *AIR)] * air)
     tail = np.array([
         sum(noise(ring, low, high) * np.sqrt(high - low) * decay(ring, ring * share, attack=gap)
             for low, high, share in bands)

@@ -34,18 +34,18 @@ def read_master(name):
     return wavfile.read(MASTERS / f"{name}.wav")[1].T.astype(float)
 
 
-def write_ogg(path, sound, loops, finer):
+def write_ogg(path, sound, loops, finer, lean=False):
     length = sound.shape[-1]
     _encode(_with_margins(sound, loops, 0, MARGIN), path,
-            "-c:a", "libvorbis", "-q:a", str(4.5 + finer / 4),
+            "-c:a", "libvorbis", "-q:a", str((3.5 if lean else 4.5) + finer / 4),
             "-bsf:a", rf"noise=amount=0:drop=gte(pts\,{length}),setts=duration=min(DURATION\,{length}-PTS)")
 
 
-def write_aac(path, sound, loops, finer):
+def write_aac(path, sound, loops, finer, lean=False):
     """Writes one frame of priming, which the edit list skips, and then exactly the sound's own frames."""
     _encode(_with_margins(sound, loops, MARGIN, MARGIN), path,
             "-af", f"asetpts=N-{MARGIN}",
-            "-c:a", "aac", "-aac_pns", "0", "-b:a", f"{128 + 2 * finer}k",
+            "-c:a", "aac", "-aac_pns", "0", "-b:a", f"{(112 if lean else 128) + 2 * finer}k",
             "-bsf:a", rf"noise=amount=0:drop=lt(pts\,-{AAC_FRAME})+gte(pts\,{sound.shape[-1]})",
             "-movie_timescale", str(RATE), "-movflags", "+faststart")
 

@@ -36,7 +36,7 @@ def encode(write, path, sound, entry):
     Such a loop is written again, a little finer each time, until it does not.
     """
     for finer in range(20):
-        write(path, sound, entry.loops, finer)
+        write(path, sound, entry.loops, finer, entry.lean)
         if not entry.loops or seam_click(files.decode(path)) <= 0:
             return
 

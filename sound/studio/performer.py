@@ -3,7 +3,7 @@
 import mido
 import numpy as np
 
-from .dsp import db, rng
+from .dsp import db, rng, together
 from .score import Note
 from .synthesizer import find_flaws, retuning, stroke, synthesize
 
@@ -14,14 +14,23 @@ BEND_PER_CENT = 8192 / 200
 def perform(score, voice):
     """The voice alone and dry, with its last notes left to ring."""
     instrument = voice.instrument
-    flaws = find_flaws(instrument, sorted({note.key for note in voice.notes}))
-    events = list(retuning(flaws))
-    for note in _interpret(score, voice):
-        if instrument.swells:
-            events += _breathe(note, instrument)
-        evened = note.velocity * db(-flaws[note.key].decibels / 2)  # amplitude goes with velocity squared
-        events += stroke(note.start, note.end, note.key, min(round(evened), 127))
-    return instrument.treatment(synthesize(instrument, events), score.beat)
+    notes = list(_interpret(score, voice))
+    keys = sorted({note.key for note in voice.notes})
+    untrue = {key: rng.choice((-1, 1)) * rng.uniform(0.6, 1.2) * instrument.untrue if instrument.untrue else 0
+              for key in keys}
+    sounds = []
+    for program, cents, decibels in ((instrument.program, 0, 0), *instrument.ranks):
+        rank = instrument._replace(program=program)
+        flaws = find_flaws(rank, keys)
+        tuned = {key: flaw._replace(cents=flaw.cents - cents - untrue[key]) for key, flaw in flaws.items()}
+        events = list(retuning(tuned))
+        for note in notes:
+            if instrument.swells:
+                events += _breathe(note, instrument)
+            evened = note.velocity * db(-flaws[note.key].decibels / 2)  # amplitude goes with velocity squared
+            events += stroke(note.start, note.end, note.key, min(round(evened), 127))
+        sounds.append(db(decibels) * synthesize(rank, events))
+    return instrument.treatment(together(*sounds), score)
 
 
 def _interpret(score, voice):

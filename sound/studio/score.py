@@ -50,6 +50,7 @@ class Score:
     room: str
     swing: float  # where in a quarter note its second eighth falls
     warble: float  # cents by which the whole piece sags and recovers
+    air: bool  # whether the band is heard close, with its treble and the room's air
     chords: list[Chord]
     voices: list[Voice]
 
@@ -76,6 +77,7 @@ def read_score(path):
         room=field("%%room"),
         swing=float(field("%%swing", 0.5)),
         warble=float(field("%%warble", 0)),
+        air=field("%%air", "on") == "on",
         chords=chords,
         voices=[_read_voice(header, part, length=chords[-1].end) for part in parts])
 
