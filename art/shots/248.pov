@@ -5,7 +5,7 @@
 #include "sets/creature.inc"
 
 TiltedCamera(<-0.6, 0.8, -37.5>, <0.6, 5.2, -20>, 62, -6)
-RitualStorm(30) RitualVortex(0.5, 0.1, 70)
+RitualStorm(30) StormEye(0.5, 0.1, 70)
 RitualSinkhole(<7, 0, 10>, 5, 50) RitualRays(<7, 0, 12>, 5, 14) object { Ruins() translate <3, 0, -4> }
 #declare Nape = <7.5, 16.5, 8>;
 CreatureLit(union {

@@ -5,7 +5,7 @@
 #include "sets/creature.inc"
 
 Camera(<0.4, 0.7, -29>, <0, 8, 0>, 64)
-RitualStorm(30) RitualVortex(0.16, 0.1, 55)
+RitualStorm(30) StormEye(0.16, 0.1, 55)
 RitualSinkhole(<11, 0, 0>, 5, 32)
 object { Ruins() translate <-30, 0, 24> }
 
