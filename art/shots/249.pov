@@ -9,10 +9,11 @@ Camera(<7, 1.3, -48>, <2, 12.6, 0>, 60)
 RitualStorm(30) StormEye(0.86, 0.04, 50)
 // The flash behind it, on the underside of the clouds.
 Halo(InView(0.6, 0.3, 160), Azure, 70, 0.6) Halo(InView(0.62, 0.28, 150), Ice, 26, 0.45)
+Halo(InView(0.26, 0.66, 170), Cobalt, 42, 0.6)
 Reseed(3) Lightning(InView(0.95, -0.05, 150), InView(0.78, 0.62, 150), 2)
 RitualSinkhole(<5, 0, 0>, 6, 34) Scrub(<-24, 0, -44>, <24, 0, -6>, 260)
 Halo(<5, 1, 9>, Leaf, 12, 0.6)
-object { Ruins() rotate y * -20 translate RitualMark(0.8, 60) }
+object { Ruins() rotate y * -10 translate RitualMark(0.27, 64) }
 
 #declare Nape = <1, 20, -2>;
 CreatureLit(union {
