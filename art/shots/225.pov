@@ -3,7 +3,7 @@
 #include "sets/ritual.inc"
 
 TiltedCamera(<0, 1.05, -5.3>, <0, 1.9, -4>, 80, -12)
-RitualStorm(40) RitualVortex(0.52, 0.2, 68)
+RitualStorm(40) StormEye(0.52, 0.2, 68)
 RitualGround() 
 
 Hero() Lean(14, 0, 8) Look(10, -12) CockHead(12) Mood(<0.6, 24, 0.01, -0.3, 0.5>)
@@ -17,4 +17,4 @@ Actor(<0.05, -0.05, -4.25>, <0, 0, -9>)
     })
 #end
 Lamp(<-0.8, 1, -5>, RitualFlamelight * 0.3, 1) Lamp(<0, 1.5, -3.4>, RitualStewlight, 1.5)
-Reseed(2) RitualLightning(InView(0.42, 0.2, 60), InView(0.1, 0.8, 60), 1.6)
+Reseed(2) Lightning(InView(0.42, 0.2, 60), InView(0.1, 0.8, 60), 1.6)

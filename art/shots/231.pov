@@ -1,13 +1,13 @@
-// Roped to the last free pole, between two hoods. The poles on either side are out of the picture, so that whoever is
-// on the next one, if anyone, is only a voice. The knots are good.
+// Roped to the spare pole, he strains at the knots. On the next pole is someone in a sack, who could be the woman or
+// a stranger; a hood stands guard between them and the fire.
 #include "kit/kit.inc"
 #include "sets/ritual.inc"
 
-TiltedCamera(<1.0, 1.0, -0.3>, <1.1, 1.68, 2.8>, 44, 3)
+TiltedCamera(<0.9, 1.25, -1.25>, <2.0, 1.45, 2.9>, 52, 3)
 RitualNight(-70)
 RitualGround() Horizon() RitualSite() RitualCaptives()
-Lamp(<0.5, 1.2, 1.6>, Firelight * 0.35, 1.4)
-Hero() Bound() Lean(10, 12, -5) Look(-10, 10) Mood(Angry * <1.2, -1, 0, 1, 0> + <0, 0, 0, 0, 0.55>) Glance(Left)
+Lamp(<0.6, 1.3, 1.5>, Firelight * 0.4, 1.5) Lamp(<2.4, 1.4, 1.8>, Firelight * 0.3, 1.3)
+Hero() Bound() Lean(10, 12, -5) Look(22, 6) Mood(Angry * <1.2, -1, 0, 1, 0> + <0, 0, 0, 0, 0.55>) Glance(Right)
 Actor(RitualHeroPlace, <1.1, 0, 0>)
-RitualCultist(2) Lean(-6, 0, 0) Look(20, 10) Actor(<0.28, 0, 2.25>, <1.2, 0, 2.7>)
-RitualCultist(5) Lean(-4, 0, 0) Look(-10, 12) Actor(<1.92, 0, 2.25>, <0.9, 0, 2.6>)
+RitualCultist(2) Lean(-6, 0, 0) Look(20, 10) Actor(<0.2, 0, 2.1>, <1.2, 0, 2.7>)
+RitualCultist(5) Lean(-4, 0, 0) Look(-30, 12) Actor(<3.5, 0, 3.9>, <2.2, 0, 2.2>)

@@ -2,7 +2,7 @@
 #include "kit/kit.inc"
 #include "sets/ritual.inc"
 
-Camera(<0.3, 1.5, 0.3>, <0.35, 1.45, 3>, 56)
+Camera(<0.2, 1.45, -0.6>, <0.45, 1.25, 3>, 58)
 RitualNight(-60)
 RitualGround() Horizon() RitualSite()
 object { RitualPole translate RitualPoles[2] - z * 0.5 }

@@ -3,12 +3,12 @@
 #include "sets/ritual.inc"
 
 TiltedCamera(<2.3, 1.1, 0.1>, <0.9, 1.8, 2.9>, 62, -8)
-RitualStorm(-20) RitualVortex(0.8, 0.02, 120)
+RitualStorm(-20) StormEye(0.8, 0.02, 120)
 RitualGround() object { Ruins() translate <-4, 0, 16> }
 #for (_pole, 0, 2) Featured(object { RitualStake(_pole) translate RitualPoles[_pole] }) #end
 
 #declare Strike = RitualPoles[2] + <0.12, 2.1, -0.14>;
-Reseed(8) RitualLightning(InView(0.92, -0.1, 3.4), Strike, 4)
+Reseed(8) Lightning(InView(0.92, -0.1, 3.4), Strike, 4)
 #for (_turn, 0, 340, 24)
     cone { 0, 0.035, y * Between(0.2, 0.55), 0 rotate z * _turn Billboard(Strike) Glow(Chalk) Airy() }
 #end

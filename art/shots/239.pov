@@ -4,7 +4,7 @@
 #include "sets/creature.inc"
 
 TiltedCamera(<-1, 1.7, -10>, <0, 1.7, 0>, 62, 6)
-RitualStorm(60) RitualVortex(0.68, 0.25, 105)
+RitualStorm(60) StormEye(0.68, 0.25, 105)
 RitualSinkhole(<2, 0, 0>, 3, 13)
 object { Ruins() translate <-13, 0, 20> }
 #for (_pole, 0, 2)

@@ -3,7 +3,7 @@
 #include "sets/ritual.inc"
 
 Camera(<-30, 3.2, -62>, <-12, 2.6, 0>, 56)
-RitualStorm(-80) RitualVortex(0.62, 0.2, 66)
+RitualStorm(-80) StormEye(0.62, 0.2, 66)
 Ground(RitualEarth) Horizon() Scrub(<-36, 0, -56>, <0, 0, -10>, 600) Ruins()
 Halo(<0, 1, 16>, Leaf, 22, 0.9) RitualRays(<0, 0, 14>, 7, 20)
 #declare Gate = RitualMark(0.5, 60);

@@ -1,26 +1,31 @@
-// Every patrol car in three counties comes down the highway, too late. The hero does not get up.
+// He sits on the curb under the last street lamp and lets them come: far down the highway, every patrol car in three
+// counties, small as sparks.
 #include "kit/kit.inc"
-#include "sets/standoff.inc"
+#include "sets/town.inc"
 
-Camera(<-3.4, 1.2, -4>, <-2.3, 1.35, 6>, 52)
-DesertLight(Night, -60, 35) DesertSky(10, 1.2, 0.42) Moon(0.14, 0.14, 9)
-DesertFloor(Mix(Clay, Pewter, 0.55), 0.8) DesertSkyline(2.4)
-object { Highway } Scrub(<-30, 0, 0>, <-4.6, 0, 50>, 300) Scrub(<4.6, 0, 0>, <30, 0, 50>, 301)
-TelephoneLine(<6, 0, 14>, z * 26, 12)
+#declare TownDeserted = true;
+#declare Cloudiness = 0.55;
+TiltedCamera(<-0.9, 0.65, -28.9>, <-12, 1.9, -80>, 58, 2)
+Outdoors(Night, 200) Moon(0.14, 0.16, 8)
+Town()
 
-// The column winds in from the horizon.
-#for (Index, 0, 15)
-    #declare Far = 17 + Index * 9 + Index * Index * 1.3;
-    #declare Place = <1.7 * cos(Index * pi) + pow(max(0, Index - 3), 2) * 0.85, 0, Far>;
+// The sidewalk at the edge of town, and its curb.
+box { <-7, 0, -44>, <-3.2, 0.15, -24> Worn(Pewter, Slate, 0.35, 0.6) }
+box { <-3.2, 0, -44>, <-3, 0.16, -24> Worn(Ash, Pewter, 0.3, 0.4) }
+#for (_z, -44, -24, 1.6) box { <-7, 0.149, _z - 0.02>, <-3, 0.152, _z + 0.02> Paint(Charcoal) } #end
+
+// The column, small and far, its lamps turning.
+#for (Index, 0, 11)
+    #declare Far = 80 + Index * 16 + Index * Index * 2;
+    #declare Place = <1.6 * cos(Index * pi) - pow(max(0, Index - 4), 2) * 0.6, 0, -Far>;
     #declare Flash = (mod(Index, 2) ? Azure : Scarlet);
-    object { PoliceCar(true) Facing(Place, Place - z) }
-    Halo(Place + <0, 1.8, -3>, Flash * 1.4, 1.2 + Far * 0.022, 0.95)
-    #if (Index < 3) Headlights(Place, Place - z) Lamp(Place + y * 3, Flash, 4) #end
+    object { PoliceCar(true) Facing(Place, Place + z) }
+    Halo(Place + <0, 1.8, 2.5>, Flash * 1.4, 1 + Far * 0.012, 0.95)
+    #if (Index < 2) Headlights(Place, Place + z) #end
 #end
 
-#declare FaceLight = <0.45, 0.34, 0.3>;
-#declare RimLight = <1.2, 0.2, 0.15>;
-#declare RimSide = Right;
-object { Crate(0.5, Sienna) translate <-3.75, 0, -1.5> }
-Hero() Sit(0.5) Lean(20, 0, 0) Mood(Tired) Look(0, 12) CockHead(10) Glance(Left)
-Hand(Right, OnTrunk(<0.1, 0.5, 0.16>), Fist) Elbow(Right, <0.2, -1, 0.4>) Actor(<-3.75, 0, -1.55>, <-2.6, 0, -4>)
+#declare FaceLight = <0.45, 0.36, 0.28>;
+#declare RimLight = <0.9, 0.3, 0.3>;
+Hero() Sit(0.16) Lean(18, 0, 0) Mood(Tired) Look(-20, -4) CockHead(-6)
+BothHands(<0.02, 0.2, 0.5>, Relaxed, <1, -0.4, 0.6>)
+Actor(<-3.42, 0.15, -32.6>, <0, 0.15, -31.2>)

@@ -1,14 +1,21 @@
-// The police find sand, stones and nothing else. He has had enough.
+// Back at the ruins with the police: the court is smooth, clean sand from wall to wall, raked by the patrol car's
+// lamps. The sheriff puts his notebook away and looks at him, and he turns his back on it all.
 #include "kit/kit.inc"
 #include "sets/ritual.inc"
 
-Camera(<3, 1.5, -8.5>, <0, 2, 3>, 60)
-RitualNight(130) Moon(0.12, 0.13, 8)
-RitualGround() Horizon() Ruins() RuinsHill()
-Reseed(2) RuinsRubble(<-1, 0, 0>, 3, 9)
-RitualPatrolCar(<-5.6, 0, 1>, <0, 0, -2>)
-Sheriff() Look(-24, -4) Glance(Left) Hand(Left, <-0.14, 1.2, 0.3>, Fist)
-Hold(Left, object { box { <-0.07, 0, -0.01>, <0.07, 0.19, 0.01> Glow(Bone) } })
-RitualSearcher(<1.85, 0, -5.5>, <1.9, 0, -9>, <-0.5, 0, -3.2>)
-Deputy() Walk(1) RitualSearcher(<1.2, 0, 2.4>, <0, 0, 8>, <-0.6, 4.6, 8.5>)
-Hero() Walk(1) Mood(Tired) Look(0, -6) Actor(<3.15, 0, -6.5>, <4, 0, -10>)
+Camera(<5.6, 4.2, -8.6>, <-0.6, 0.7, 0.5>, 58)
+RitualNight(130) Moon(0.1, 0.1, 7)
+Ground(RitualEarth) Horizon() Ruins() RuinsHill()
+
+#declare Car = <-6.2, 0, -4.6>;
+RitualPatrolCar(Car, <0, 0, -1>) Headlights(Car, <0, 0, -1>)
+Deputy() Walk(1) RitualSearcher(<-1.6, 0, 4.2>, <-6, 0, 6>, <-3.5, 0, 1>)
+
+#declare RimLight = <1.2, 1, 0.7>;
+Sheriff() Look(16, -6) Mood(Tired) Glance(Right)
+Hand(Right, OnTrunk(<0.1, 0.36, 0.15>), Fist)
+Hold(Right, object { box { <-0.05, 0, -0.008>, <0.05, 0.13, 0.008> Paint(Bone) } })
+Hand(Left, OnTrunk(<-0.22, 0.05, 0.06>), Relaxed)
+Actor(<0.3, 0, -2.2>, <2.3, 0, -3.3>)
+Hero() Walk(0.45) Mood(Tired) Look(0, -10)
+Actor(<2.3, 0, -3.3>, <5, 0, -8>)

@@ -1,4 +1,4 @@
-// He drives away in the first sun, past a line of robes. By its shadow on the bluff, the car has a passenger.
+// He drives away in the first sun, past a line of robes. By its shadow on the bluff, something rides in the back.
 #include "kit/kit.inc"
 #include "sets/escape.inc"
 
