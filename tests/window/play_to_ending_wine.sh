@@ -20,9 +20,8 @@ export WINEPREFIX="$work/wine" USER=jörg WINEDEBUG=-all WINEDLLOVERRIDES="mscor
 save="$WINEPREFIX/drive_c/users/$USER/AppData/Roaming/Kelvarre/saveFile.json"
 
 # Wine makes its prefix for the display that it first sees, so it waits for the X server. Then a program that
-# waits for its input holds the session, and with it the desktop process, at the true speed of time: a desktop
-# that a sped-up game had started is still settling its displays when the killed game starts again, and then
-# shows it none.
+# waits for its input keeps Wine's desktop process running at the true speed of time: a desktop that a sped-up
+# game had started is still settling its displays when the killed game starts again, and then shows it none.
 on_display() {
     wineboot --init >/dev/null 2>&1
     wineserver --wait
