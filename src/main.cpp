@@ -1,9 +1,11 @@
 #include <cstdlib>
 #include <exception>
 #include <iostream>
+#include <string>
 
 #include "gameinit.h"
 #include "host/desktop.h"
+#include "host/system.h"
 
 int main() try {
     host::Desktop desktop("Kelvarre");
@@ -11,6 +13,8 @@ int main() try {
     desktop.run(game);
     return EXIT_SUCCESS;
 } catch (const std::exception& error) {
-    std::cerr << "Kelvarre cannot run: " << error.what() << '\n';
+    const std::string title = "Kelvarre cannot run";
+    std::cerr << title << ": " << error.what() << '\n';
+    host::system::showFatalError(title, error.what());
     return EXIT_FAILURE;
 }

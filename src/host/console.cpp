@@ -1,10 +1,9 @@
 #include "host/console.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cstdio>
 #include <string>
+
+#include "host/system.h"
 
 namespace host {
 namespace {
@@ -25,17 +24,11 @@ void printErrorLine(std::string_view line) {
     writeLine(stderr, line);
 }
 
-MutedErrors::MutedErrors() : standardError_(dup(STDERR_FILENO)) {
-    if (standardError_ < 0) return;
-    const int nowhere = open("/dev/null", O_WRONLY);
-    dup2(nowhere, STDERR_FILENO);
-    close(nowhere);
-}
+MutedErrors::MutedErrors() : standardError_((std::fflush(stderr), system::muteStandardError())) {}
 
 MutedErrors::~MutedErrors() {
-    if (standardError_ < 0) return;
-    dup2(standardError_, STDERR_FILENO);
-    close(standardError_);
+    std::fflush(stderr);
+    system::unmuteStandardError(standardError_);
 }
 
 }  // namespace host

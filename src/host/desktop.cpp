@@ -11,6 +11,7 @@
 #include "host/mainloop.h"
 #include "host/nogamesservice.h"
 #include "host/sdl.h"
+#include "host/system.h"
 #include "host/video/renderer.h"
 #include "host/video/window.h"
 
@@ -37,7 +38,7 @@ private:
 std::unique_ptr<engine::Storage> openUserStorage(const std::string& application) {
     const SdlString folder(SDL_GetPrefPath("", application.c_str()));
     if (!folder) return std::make_unique<NoStorage>(SDL_GetError());
-    return std::make_unique<FileStorage>(folder.get());
+    return std::make_unique<FileStorage>(system::pathFromUtf8(folder.get()));
 }
 
 }  // namespace

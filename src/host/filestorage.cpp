@@ -1,7 +1,5 @@
 #include "host/filestorage.h"
 
-#include <unistd.h>
-
 #include <array>
 #include <cerrno>
 #include <cstdio>
@@ -9,6 +7,7 @@
 #include <utility>
 
 #include "host/handle.h"
+#include "host/system.h"
 
 namespace host {
 namespace {
@@ -27,7 +26,7 @@ void check(bool succeeded) {
 }
 
 std::string readAll(const fs::path& path) {
-    const File file(std::fopen(path.c_str(), "rb"));
+    const File file(system::openFile(path, "rb"));
     check(file != nullptr);
     std::string bytes;
     std::array<char, 4096> block{};
@@ -39,23 +38,23 @@ std::string readAll(const fs::path& path) {
 }
 
 void writeToDisk(const fs::path& path, std::string_view bytes) {
-    File file(std::fopen(path.c_str(), "wb"));
+    File file(system::openFile(path, "wb"));
     check(file != nullptr);
     check(bytes.empty() || std::fwrite(bytes.data(), bytes.size(), 1, file.get()) == 1);
-    check(std::fflush(file.get()) == 0);
-    check(fsync(fileno(file.get())) == 0);
+    check(system::flushToDisk(file.get()));
     check(std::fclose(file.release()) == 0);
 }
 
 fs::path unusedPathBeside(const fs::path& path) {
     for (int number = 1;; ++number) {
-        fs::path candidate = path.string() + ".unusable-" + std::to_string(number);
+        fs::path candidate = path;
+        candidate += ".unusable-" + std::to_string(number);
         if (!exists(symlink_status(candidate))) return candidate;
     }
 }
 
 engine::StorageError failure(const std::string& verb, const fs::path& path, const std::system_error& cause) {
-    return engine::StorageError("Cannot " + verb + " " + path.string() + ": " + cause.code().message());
+    return engine::StorageError("Cannot " + verb + " " + system::utf8(path) + ": " + cause.code().message());
 }
 
 }  // namespace
@@ -79,9 +78,10 @@ void FileStorage::write(const std::string& name, std::string_view bytes) {
     try {
         create_directories(folder_);
         writeToDisk(temporary, bytes);
-        fs::rename(temporary, path);
+        system::replaceFile(temporary, path);
     } catch (const std::system_error& error) {
-        unlink(temporary.c_str());
+        std::error_code ignored;
+        fs::remove(temporary, ignored);
         throw failure("write", path, error);
     }
 }
@@ -91,7 +91,7 @@ std::string FileStorage::setAside(const std::string& name) {
     try {
         const fs::path aside = unusedPathBeside(path);
         fs::rename(path, aside);
-        return aside.string();
+        return system::utf8(aside);
     } catch (const std::system_error& error) {
         throw failure("rename", path, error);
     }

@@ -4,6 +4,8 @@
 #include <gmock/gmock.h>
 
 #include <functional>
+#include <random>
+#include <string>
 #include <vector>
 
 #include "fixtures.h"
@@ -28,35 +30,56 @@ struct Probe : engine::Application {
 class DesktopTest : public FolderTest {
 protected:
     DesktopTest() {
-        setenv("SDL_VIDEODRIVER", "dummy", 1);
-        setenv("SDL_AUDIODRIVER", "none", 1);
-        setenv("XDG_DATA_HOME", folder.c_str(), 1);
+        setEnvironment("SDL_VIDEODRIVER", "dummy");
+        setEnvironment("SDL_AUDIODRIVER", "none");
+        setEnvironment("XDG_DATA_HOME", folder);
+    }
+    ~DesktopTest() override { std::filesystem::remove_all(dataFolderOf(application)); }
+
+    /// Where the desktop keeps what the application saves: in the user's own folder on Windows, which no
+    /// variable moves.
+    [[nodiscard]] std::filesystem::path dataFolderOf(const std::string& name) const {
+#ifdef _WIN32
+        return std::filesystem::path(_wgetenv(L"APPDATA")) / system::pathFromUtf8(name);
+#else
+        return folder / system::pathFromUtf8(name);
+#endif
     }
 
+    const std::string application = "Kelvärre " + std::to_string(std::random_device{}());
     Probe probe;
 };
 
 TEST_F(DesktopTest, RefusesToStartWithoutADisplay) {
-    for (const char* name : {"SDL_VIDEODRIVER", "DISPLAY", "WAYLAND_DISPLAY"}) unsetenv(name);
-    setenv("XDG_RUNTIME_DIR", folder.c_str(), 1);
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows always has a display";
+#endif
+    for (const char* name : {"SDL_VIDEODRIVER", "DISPLAY", "WAYLAND_DISPLAY"}) setEnvironment(name, nullptr);
+    setEnvironment("XDG_RUNTIME_DIR", folder);
     EXPECT_THAT([] { Desktop("Test"); },
                 testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("display")));
 }
 
-TEST_F(DesktopTest, SavesInTheUsersDataFolderAndStartsEvenWithoutOne) {
-    Desktop("Test").platform().storage.write("save", "bytes");
-    EXPECT_EQ(readFile(folder / "Test/save"), "bytes");
+TEST_F(DesktopTest, SavesInTheUsersDataFolder) {
+    Desktop(application).platform().storage.write("save", "bytes");
+    EXPECT_EQ(readFile(dataFolderOf(application) / "save"), "bytes");
+}
 
-    setenv("XDG_DATA_HOME", (folder / "Test/save/below").c_str(), 1);
+TEST_F(DesktopTest, StartsForAUserWithoutADataFolder) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows gives every user a data folder";
+#endif
+    setEnvironment("XDG_DATA_HOME", folder / "Test/save/below");
+    writeFile(folder / "Test", "");
     Desktop desktop("Test");
     EXPECT_EQ(desktop.platform().storage.read("save"), std::nullopt);
     EXPECT_THROW(desktop.platform().storage.write("save", "bytes"), engine::StorageError);
 }
 
 TEST_F(DesktopTest, SoundsEndWithoutASoundDevice) {
-    Desktop desktop("Test");
+    Desktop desktop(application);
     engine::AudioChannels& audio = desktop.platform().audio;
-    audio.play(1, fixtureFolder / "mono.m4a", 0, {});
+    audio.play(1, system::utf8(fixtureFolder / "mono.m4a"), 0, {});
     ASSERT_TRUE(audio.isActive(1));
 
     int framesLeft = 10 * engine::framesPerSecond;
@@ -66,7 +89,7 @@ TEST_F(DesktopTest, SoundsEndWithoutASoundDevice) {
 }
 
 TEST_F(DesktopTest, AClickInAResizedWindowArrivesInTheScreensPixels) {
-    Desktop desktop("Test");
+    Desktop desktop(application);
     const engine::Size screen = desktop.platform().device.pixelSize();
     SDL_Event event;
     SDL_PumpEvents();

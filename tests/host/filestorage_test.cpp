@@ -1,12 +1,16 @@
 #include "host/filestorage.h"
 
 #include <gmock/gmock.h>
-#include <sys/resource.h>
 
-#include <csignal>
 #include <iterator>
 
 #include "fixtures.h"
+
+#ifndef _WIN32
+#include <sys/resource.h>
+
+#include <csignal>
+#endif
 
 namespace host {
 namespace {
@@ -18,15 +22,27 @@ using testing::ThrowsMessage;
 
 using FileStorageTest = FolderTest;
 
-/// While it exists, no file can grow beyond a few bytes.
-class FullDisk {
+#ifdef _WIN32
+/// While it exists, the file is open, and Windows lets no other file take its place.
+class FailingWrite {
 public:
-    FullDisk() : handler_(std::signal(SIGXFSZ, SIG_IGN)) {
+    explicit FailingWrite(const std::filesystem::path& file) : file_(file, std::ios::binary) {}
+
+private:
+    std::ifstream file_;
+};
+#else
+/// While it exists, no file can grow beyond a few bytes.
+class FailingWrite {
+public:
+    explicit FailingWrite(const std::filesystem::path& /*file*/) : handler_(std::signal(SIGXFSZ, SIG_IGN)) {
         getrlimit(RLIMIT_FSIZE, &limit_);
         const rlimit tight{4, limit_.rlim_max};
         setrlimit(RLIMIT_FSIZE, &tight);
     }
-    ~FullDisk() {
+    FailingWrite(const FailingWrite&) = delete;
+    FailingWrite& operator=(const FailingWrite&) = delete;
+    ~FailingWrite() {
         setrlimit(RLIMIT_FSIZE, &limit_);
         std::signal(SIGXFSZ, handler_);
     }
@@ -35,6 +51,7 @@ private:
     void (*handler_)(int);
     rlimit limit_{};
 };
+#endif
 
 TEST_F(FileStorageTest, GivesBackTheLastBytesWritten) {
     FileStorage storage(folder / "not/there/yet");
@@ -48,11 +65,11 @@ TEST_F(FileStorageTest, GivesBackTheLastBytesWritten) {
 TEST_F(FileStorageTest, AWriteThatFailsHalfwayLeavesOnlyTheOldFile) {
     FileStorage storage(folder);
     storage.write("save", "old");
-    const auto writeToFullDisk = [&] {
-        const FullDisk fullDisk;
+    const auto failingWrite = [&] {
+        const FailingWrite failing(folder / "save");
         storage.write("save", "new and longer");
     };
-    EXPECT_THAT(writeToFullDisk, ThrowsMessage<StorageError>(HasSubstr(folder / "save")));
+    EXPECT_THAT(failingWrite, ThrowsMessage<StorageError>(HasSubstr(system::utf8(folder / "save"))));
     EXPECT_EQ(storage.read("save"), "old");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 1);
 }
@@ -72,8 +89,8 @@ TEST_F(FileStorageTest, NeverSetsAFileAsideOverAnEarlierOne) {
     storage.write("save", "second");
     const std::string second = storage.setAside("save");
 
-    EXPECT_EQ(readFile(first), "first");
-    EXPECT_EQ(readFile(second), "second");
+    EXPECT_EQ(readFile(system::pathFromUtf8(first)), "first");
+    EXPECT_EQ(readFile(system::pathFromUtf8(second)), "second");
     EXPECT_EQ(storage.read("save"), std::nullopt);
 }
 

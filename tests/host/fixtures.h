@@ -6,9 +6,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <sstream>
-#include <stdexcept>
 #include <string>
+
+#include "host/system.h"
 
 namespace host {
 
@@ -25,6 +27,19 @@ inline void writeFile(const std::filesystem::path& path, const std::string& byte
     std::ofstream(path, std::ios::binary) << bytes;
 }
 
+/// Sets the variable in the environment of this process, for the libraries too. Null unsets it.
+inline void setEnvironment(const char* name, const char* value) {
+#ifdef _WIN32
+    _putenv_s(name, value == nullptr ? "" : value);
+#else
+    value == nullptr ? unsetenv(name) : setenv(name, value, 1);
+#endif
+}
+
+inline void setEnvironment(const char* name, const std::filesystem::path& value) {
+    setEnvironment(name, system::utf8(value).c_str());
+}
+
 /// Runs the action, and counts the lines that it writes to standard error.
 inline std::ptrdiff_t countErrorLines(const auto& action) {
     testing::internal::CaptureStderr();
@@ -32,7 +47,7 @@ inline std::ptrdiff_t countErrorLines(const auto& action) {
     return std::ranges::count(testing::internal::GetCapturedStderr(), '\n');
 }
 
-/// A test with an empty folder of its own.
+/// A test with an empty folder of its own, whose name has letters from outside ASCII, as a player's may.
 class FolderTest : public testing::Test {
 protected:
     ~FolderTest() override { std::filesystem::remove_all(folder); }
@@ -40,10 +55,14 @@ protected:
     const std::filesystem::path folder = makeFolder();
 
 private:
-    static std::string makeFolder() {
-        std::string name = testing::TempDir() + "kelvarre-XXXXXX";
-        if (mkdtemp(name.data()) == nullptr) throw std::runtime_error("Cannot make " + name);
-        return name;
+    static std::filesystem::path makeFolder() {
+        std::mt19937 random{std::random_device{}()};
+        for (;;) {
+            const std::string name = "kelvärre-łódź-" + std::to_string(random() % 1'000'000);
+            std::filesystem::path folder =
+                std::filesystem::temp_directory_path() / system::pathFromUtf8(name);
+            if (std::filesystem::create_directory(folder)) return folder;
+        }
     }
 };
 

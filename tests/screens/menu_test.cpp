@@ -23,7 +23,9 @@ TEST(Menu, ANewGameKeepsOnlyTheMarkOfHavingFinishedAndDrawsANewCode) {
     player.type("start a new game");
 
     GameTable expected = gameAt(1, {Flag::notTheFirstPlayThrough});
-    EXPECT_THAT(player.saved().safeCode, testing::MatchesRegex("[1-9]{4}"));
+    using testing::AllOf;
+    EXPECT_THAT(player.saved().safeCode,
+                AllOf(testing::SizeIs(4), testing::Each(AllOf(testing::Ge('1'), testing::Le('9')))));
     EXPECT_NE(std::exchange(expected.safeCode, player.saved().safeCode), player.saved().safeCode);
     EXPECT_EQ(player.saved(), expected);
 }

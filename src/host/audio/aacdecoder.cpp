@@ -17,9 +17,14 @@ constexpr std::size_t framesPerPacket = 1024;
 
 using Codec = Handle<void, NeAACDecClose>;
 
+/// The decoder counts bytes in `unsigned long`, which is 32 bits on Windows: enough for a packet or a config.
+unsigned long sizeOf(const std::vector<std::uint8_t>& bytes) {
+    return static_cast<unsigned long>(bytes.size());
+}
+
 Codec openCodec(std::vector<std::uint8_t> config) {
     mp4AudioSpecificConfig format{};
-    if (NeAACDecAudioSpecificConfig(config.data(), config.size(), &format) != 0 ||
+    if (NeAACDecAudioSpecificConfig(config.data(), sizeOf(config), &format) != 0 ||
         format.objectTypeIndex != LC) {
         throw SoundError("it is not AAC-LC");
     }
@@ -29,7 +34,7 @@ Codec openCodec(std::vector<std::uint8_t> config) {
     Codec codec(NeAACDecOpen());
     unsigned long rate = 0;
     unsigned char channels = 0;
-    if (!codec || NeAACDecInit2(codec.get(), config.data(), config.size(), &rate, &channels) != 0) {
+    if (!codec || NeAACDecInit2(codec.get(), config.data(), sizeOf(config), &rate, &channels) != 0) {
         throw SoundError("the AAC decoder does not start");
     }
     return codec;
@@ -63,7 +68,7 @@ private:
     std::size_t decodePacket(AacTrack::Packet packet) {
         std::vector<std::uint8_t> bytes = readBytes(*file_, packet.offset, packet.size);
         NeAACDecFrameInfo result{};
-        const void* samples = NeAACDecDecode(codec_.get(), &result, bytes.data(), bytes.size());
+        const void* samples = NeAACDecDecode(codec_.get(), &result, bytes.data(), sizeOf(bytes));
         if (result.error != 0) throw SoundError(NeAACDecGetErrorMessage(result.error));
         if (result.samples == 0) return 0;
 

@@ -6,6 +6,8 @@
 #include <limits>
 #include <utility>
 
+#include "host/system.h"
+
 namespace host {
 namespace {
 
@@ -29,7 +31,7 @@ int Mixer::findFreeChannel() const {
 }
 
 void Mixer::play(int channel, const std::string& file, int loopCount, Milliseconds fadeIn) {
-    const std::filesystem::path path = dataFolder_ / file;
+    const std::filesystem::path path = dataFolder_ / system::pathFromUtf8(file);
     replaceStream(channel, hasFailedBefore(path) ? Stream::failed(loopCount) : Stream(path, loopCount),
                   fadeIn);
 }

@@ -3,11 +3,16 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
 #include <fstream>
+#include <system_error>
 
 #include "host/audio/decoder.h"
 #include "host/handle.h"
+#include "host/system.h"
 
 namespace host {
 namespace {
@@ -15,16 +20,16 @@ namespace {
 /// Whether the file's last whole page ends a stream. The Vorbis library takes a file that was cut short for
 /// a shorter sound.
 bool isComplete(const std::filesystem::path& path) {
-    constexpr long longestPage = 65307;
+    constexpr std::int64_t longestPage = 65307;
     std::ifstream file(path, std::ios::binary | std::ios::ate);
-    const long tailSize = std::clamp<long>(file.tellg(), 0, longestPage);
+    const auto tailSize = static_cast<long>(std::clamp<std::int64_t>(file.tellg(), 0, longestPage));
     file.seekg(-tailSize, std::ios::end);
 
     ogg_sync_state pages{};
     ogg_sync_init(&pages);
     const Handle<ogg_sync_state, ogg_sync_clear> release(&pages);
     file.read(ogg_sync_buffer(&pages, tailSize), tailSize);
-    ogg_sync_wrote(&pages, file.gcount());
+    ogg_sync_wrote(&pages, static_cast<long>(file.gcount()));
 
     bool ended = false;
     ogg_page page{};
@@ -41,7 +46,12 @@ std::int16_t toSample(float level) {
 class OggDecoder : public Decoder {
 public:
     explicit OggDecoder(const std::filesystem::path& path) {
-        if (ov_fopen(path.c_str(), &state_) != 0) throw SoundError("it is not Ogg Vorbis");
+        std::FILE* opened = system::openFile(path, "rb");
+        if (opened == nullptr) throw SoundError(std::generic_category().message(errno));
+        if (ov_open(opened, &state_, nullptr, 0) != 0) {  // Once open, the file belongs to the decoder.
+            std::fclose(opened);
+            throw SoundError("it is not Ogg Vorbis");
+        }
         file_.reset(&state_);
         if (!isComplete(path)) throw SoundError("it is cut short");
         for (int link = 0; link < ov_streams(file_.get()); ++link) {

@@ -5,6 +5,7 @@
 
 #include "engine/audiochannels.h"
 #include "host/console.h"
+#include "host/system.h"
 
 namespace host {
 
@@ -52,7 +53,7 @@ std::span<const Frame> Stream::decodeStart() {
 
 void Stream::fail(const SoundError& error) {
     decoder_.reset();
-    printErrorLine("Cannot play " + file_.string() + ": " + error.what());
+    printErrorLine("Cannot play " + system::utf8(file_) + ": " + error.what());
 }
 
 }  // namespace host

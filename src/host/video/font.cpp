@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/utf8.h"
+#include "host/system.h"
 #include "host/video/view.h"
 
 namespace host {
@@ -31,8 +32,8 @@ Metrics metricsOf(TTF_Font& face, char32_t character) {
 }
 
 TTF_Font* openFace(const std::filesystem::path& file, int hinting) {
-    TTF_Font* face = TTF_OpenFont(file.c_str(), measuringSize);
-    if (face == nullptr) throw sdlError("Cannot load the font " + file.string());
+    TTF_Font* face = TTF_OpenFont(system::utf8(file).c_str(), measuringSize);
+    if (face == nullptr) throw sdlError("Cannot load the font " + system::utf8(file));
     TTF_SetFontHinting(face, hinting);
     return face;
 }

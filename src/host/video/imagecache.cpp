@@ -5,6 +5,7 @@
 #include <variant>
 
 #include "host/console.h"
+#include "host/system.h"
 #include "host/video/pngfile.h"
 
 namespace host {
@@ -45,7 +46,7 @@ const Image* ImageCache::find(const std::string& file) const {
 
 void ImageCache::load(const std::string& file) {
     try {
-        const Picture picture = readPng(dataFolder_ / file);
+        const Picture picture = readPng(dataFolder_ / system::pathFromUtf8(file));
         TextureHandle texture = createTexture(renderer_, *picture.surface);
         if (!texture) throw sdlError("Cannot show " + file);
         images_.emplace(file, Image{std::move(texture), picture.isOpaque});

@@ -4,6 +4,8 @@
 #include <string>
 #include <variant>
 
+#include "host/system.h"
+
 namespace host {
 namespace {
 
@@ -30,7 +32,7 @@ void Renderer::setTextureFilter(engine::TextureFilter filter) {
 }
 
 void Renderer::setFont(std::string_view font) {
-    font_.emplace(target_, dataFolder_ / (std::string(font) + ".otf"));
+    font_.emplace(target_, dataFolder_ / system::pathFromUtf8(std::string(font) + ".otf"));
 }
 
 double Renderer::textWidth(std::string_view text, double fontSize) const {
