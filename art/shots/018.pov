@@ -4,7 +4,7 @@
 
 #declare CloudDrift = 2;
 Camera(<1.5, 2.9, -33>, <-0.3, 4.3, 0>, 49)
-Outdoors(Dawn, 152)
+FirstLight() Outdoors(Dawn, 152)
 Town()
 
 #declare Parking = Facing(<3, 0, -19.2>, <-1.5, 0, -10>)
