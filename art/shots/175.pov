@@ -8,4 +8,4 @@ Town()
 
 Reseed(175)
 TownCrowWire(TownAtBar(<-3, 6.45, -0.2>), TownAtBar(<3, 6.45, -0.2>), 6)
-Hero() HandsOnHips() Look(0, 20) Actor(TownAtBar(<-1.8, 0, -3>), TownAtBar(<0, 0, 0>))
+Hero() Ponder(Right) Look(0, 20) Actor(TownAtBar(<-1.8, 0, -3>), TownAtBar(<0, 0, 0>))
