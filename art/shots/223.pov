@@ -1,4 +1,4 @@
-// Caught: two of them have his arms, and the rest close in.
+// Caught: two of them drag his arms down and back, and the rest close in.
 #include "kit/kit.inc"
 #include "sets/ritual.inc"
 
@@ -6,17 +6,18 @@ TiltedCamera(<0, 1.15, -6.6>, <0, 1.5, -4>, 58, 8)
 RitualNight(50)
 RitualGround() RitualSite()
 
-Hero() Run(Left) Lean(14, 0, 0) Look(-16, 12) Mood(Afraid) Glance(Left)
+#declare FaceLight = <0.5, 0.34, 0.26>;
+Hero() Run(Left) Lean(20, 0, 0) Look(-16, 16) Mood(Afraid) Glance(Left)
 #for (_flank, Left, Right, 2)
-    RitualTouch(-_flank, <_flank * 0.5, 1.36 + _flank * 0.06, -4.5>, Spread, <0, 0, -4.3>, <0, 0, -9>)
-    Elbow(-_flank, -y)
+    RitualTouch(-_flank, <_flank * 0.42, 0.98 + _flank * 0.05, -4.18>, Spread, <0, 0, -4.3>, <0, 0, -9>)
+    Elbow(-_flank, <-_flank, 0, 1>)
 #end
 Actor(<0, 0, -4.3>, <0, 0, -9>)
 #for (_flank, Left, Right, 2)
     #declare Place = <_flank * 0.8, 0, -4.1>;
     RitualCultist(4 + _flank * 2) #declare Stature = 1.1; Lean(6, 0, 0) Look(-_flank * 5, -8)
-    RitualTouch(-_flank, <_flank * 0.54, 1.24, -4.54>, Fist, Place, <0, 0, -6>)
-    RitualTouch(_flank, <_flank * 0.26, 1.42, -4.32>, Fist, Place, <0, 0, -6>)
+    RitualTouch(-_flank, <_flank * 0.44, 1.0, -4.3>, Fist, Place, <0, 0, -6>)
+    RitualTouch(_flank, <_flank * 0.3, 1.28, -4.34>, Fist, Place, <0, 0, -6>)
     Actor(Place, <0, 0, -6>)
 #end
 #for (_n, -3, 3)
