@@ -11,7 +11,7 @@ Hand(Left, <-0.3, 1.25, 0.25>, Fist) Elbow(Left, -y) Hold(Left, StoreBill())
 Hand(Right, <0.12, 1.12, 0.5>, Fist) Elbow(Right, <1, -1, 0>)
 Hold(Right, object { Axe translate y * -0.52 rotate x * -84 })
 Actor(<1.95, 0, -0.45>, <0.6, 0, -1.3>)
-#declare FaceLight = <0.85, 0.65, 0.5>;
+#declare FaceLight = <0.4, 0.32, 0.24>;
 Hero() Lean(4, 0, 0) Look(38, -6) Glance(Left * 0.9) Mood(Calm) HandInPocket(Right)
 Hand(Left, <-0.1, 1.08, 0.38>, Spread) Elbow(Left, <-1, -1, 0>)
 Actor(<1.05, -0.05, -0.5>, <2.4, 0, -0.5>)
