@@ -25,4 +25,4 @@ object { WarehouseOutside() rotate y * -48 translate <-15, 0, 36> }
 object { Highway rotate y * 20 translate <7.2, 0, 0> }
 TelephoneLine(<21, 0, 31>, Heading(20, 0) * 24, 10)
 
-Hero() HandsOnHips() Lean(-4, 0, 0) Look(-14, 18) Glance(-1) Mood(Worried) Actor(<-0.75, 0, -0.9>, <1.2, 0, -3.2>)
+Hero() HandsInPockets() Lean(-4, 0, 0) Look(-14, 18) Glance(-1) Mood(Worried) Actor(<-0.75, 0, -0.9>, <1.2, 0, -3.2>)

@@ -1,5 +1,5 @@
-// The old warehouse. The hero looks in at the door, where tools hang on the wall. His head hides the hooks
-// for the keys, since the keys may already be in his pocket.
+// The old warehouse, more rust than wall. The hero stands at the open door, beside it the board of tools with
+// a pair of keys on it.
 #include "kit/kit.inc"
 #include "sets/warehouse.inc"
 
@@ -12,5 +12,5 @@ object { DesertVulture scale 1.2 translate <2.9, 0.9, -0.7> }
 object { DesertTumbleweed(0.9) translate <2.6, 0, -2.6> }
 #for (Nth, 0, 6) object { Tuft(0.6, Khaki) translate <-4.6 + Nth * 0.42 + (Nth > 4) * 5.5, 0, -0.5> } #end
 
-Hero() Lean(6, 0, 0) Look(-38, 4) Glance(-1) Mood(Worried) Hand(Right, <0.3, 1.0, 0.2>, Relaxed)
-Hand(Left, <-0.45, 1.35, 0.3>, Spread) Actor(<0.2, 0, -1.55>, <1.0, 0, 1.2>)
+Hero() HandInPocket(Left) Lean(4, 0, 0) Look(-30, 2) Glance(Right * 0.5) Mood(Calm)
+Hand(Right, <0.3, 1.38, 0.3>, Spread) Elbow(Right, <1, -1, 0>) Actor(<-1.3, 0, -1.15>, <2.0, 0, 1.0>)

@@ -8,6 +8,6 @@ RoadCountry(DesertDust, 9) DesertSkyline(2.4)
 DesertDustTrail(<1, 0, -2.2>, <5, 0, -16>, 3.2, Peach, Clay)
 DesertDustTrail(<3, 0, -2.4>, <16, 0, -12>, 3.2, Peach, Clay)
 
-Featured(object { HeroCar(true) translate RoadLane })
+Featured(object { DustyHeroCar(true, 0.42) translate RoadLane })
 Hero() Drive() Mood(Sly) Lean(6, 0, -10) Look(-22, 0) Hand(Left, <-0.5, 0.78, 0.3>, Relaxed) Elbow(Left, -x)
 RoadSeated(RoadLane, DriverSeat)

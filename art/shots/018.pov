@@ -4,11 +4,11 @@
 
 #declare CloudDrift = 2;
 Camera(<1.5, 2.9, -33>, <-0.3, 4.3, 0>, 49)
-Outdoors(Dawn, 152)
+FirstLight() Outdoors(Dawn, 152)
 Town()
 
 #declare Parking = Facing(<3, 0, -19.2>, <-1.5, 0, -10>)
-Featured(object { HeroCar(true) transform { Parking } })
+Featured(object { DustyHeroCar(true, 0.3) transform { Parking } })
 Hero() Drive() Look(-30, 0) Actor(vtransform(DriverSeat, Parking), vtransform(DriverSeat + z, Parking))
 object { TownDog scale 1.3 translate TownUnder(0.32, 0.84) }
 object { TownOldWheel() translate TownUnder(0.08, 1.03) }

@@ -3,7 +3,7 @@
 #include "sets/town.inc"
 
 Camera(TownAtMotel(<0.6, 1.45, -13.6>), TownAtMotel(<0.2, 1.38, -10>), 50)
-Outdoors(Morning, 125)
+Outdoors(Dawn, 125)
 Town()
 object { PoliceCar(true) rotate y * -115 translate <2.2, 0, -5.6> transform { TownMotelFrame } }
 

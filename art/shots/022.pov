@@ -4,7 +4,7 @@
 #include "sets/police.inc"
 
 Camera(<-3.35, 1.62, -8.3>, <-1.75, 1.5, -5.1>, 52)
-Outdoors(Morning, 150)
+Outdoors(Dawn, 150)
 PoliceStreet()
 object { PoliceCar(false) Facing(<2.3, 0, -4.2>, <-9, 0, -4.8>) }
 Sheriff() Bareheaded() Hand(Right, <0.08, 0.96, 0.3>, Fist) Hold(Right, Stetson(Walnut, Peat))

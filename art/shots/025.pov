@@ -13,5 +13,5 @@ Hand(Left, <-0.25, 1.06, 0.4>, Relaxed)
 Actor(<0.15, 0, 1.8>, <-0.1, 0, 0>)
 
 Hero() Lean(-3, 0, 0) Look(-28, 0) Glance(Right) Mood(Worried)
-Hand(Left, <-0.15, 1.55, -0.05>, Relaxed) Elbow(Left, <-1, 0.3, 0.4>) Hand(Right, <0.3, 1.07, 0.15>, Relaxed)
+HandsInPockets()
 Actor(<0.62, 0, 0.72>, <-1, 0, 1.2>)

@@ -1,4 +1,4 @@
-// His room, strewn with clothes. The clerk hands over the key at the door.
+// His room, strewn with clothes. The key lies in the hero's open hand; the clerk is already going out of the door.
 #include "kit/kit.inc"
 #include "sets/motel-room.inc"
 
@@ -8,11 +8,11 @@ RoomSun(Morning, 35, 24)
 Room(true)
 Lamp(<-3, 2, 0.9>, Lamplight, 1.2)
 
-Clerk() Lean(8, 0, 0) Look(0, 4) Mood(Sly)
-Hand(Left, <-0.3, 1.35, 0.45>, Fist) Hold(Left, object { MotelKey scale 2 translate y * -0.03 })
-Actor(<-2, 0, 0.65>, <0, 0, -0.3>)
+Clerk() Walk(1) Lean(6, 0, 0) Look(-70, 0) Glance(Left) Mood(Tired) Hand(Left, <-0.2, 0.95, 0.15>, Relaxed)
+Actor(<-2.25, 0, 0.8>, <-4, 0, 1.6>)
 
-Hero() Lean(4, 0, 0) Look(5, -4) Glance(Right) Mood(Worried)
-Hand(Right, <0.38, 1.3, 0.25>, Fist) Elbow(Right, -y)
-Hold(Right, object { RoomShorts rotate <-90, 0, 15> translate <0.05, -0.15, 0.06> })
+Hero() Lean(6, 0, 0) Look(10, -24) Mood(Calm)
+HandInPocket(Left)
+Hold(Right, object { MotelKey scale 1.4 rotate z * 90 translate <0.02, 0.03, 0.01> })
+Hand(Right, <0.2, 1.12, 0.42>, Spread) Elbow(Right, <1, -1, 0>)
 Actor(<-1.15, 0, -0.7>, <2, 0, -1>)

@@ -8,4 +8,4 @@ Town()
 Moon(0.86, 0.15, 8)
 Lamp(TownAtChurch(<2.5, 3, -2.5>), Lamplight * 0.6, 2.6)
 
-Hero() HandsOnHips() Look(-10, 14) Actor(TownAtChurch(<3.7, 0, -3.6>), TownAtChurch(<0, 0, -1>))
+Hero() RubNeck(Left) Look(-10, 14) Actor(TownAtChurch(<3.7, 0, -3.6>), TownAtChurch(<0, 0, -1>))

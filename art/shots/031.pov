@@ -7,5 +7,5 @@ TownLastGlow(120)
 Town()
 Lamp(TownAtStore(<0, 2.7, -1.8>), Lamplight * 0.6, 2.2)
 
-Hero() Lean(8, 0, 0) HandsOnHips() Look(40, 6)
+Hero() Lean(8, 0, 0) Ponder(Right) Look(40, 6)
 Actor(TownAtStore(<0.2, 0, -5>), TownAtStore(<0.6, 0, 0>))

@@ -13,4 +13,4 @@ Woman() Sit(BarSeat) Hand(Right, <0.22, 1.25, 0.25>, Fist) Hold(Right, Cigarette
 BarStare(<0, 0, -0.4>, <-2, 0, -2.4>, Eye)
 Bartender() CrossArms() Actor(<0.62, 0.15, 1.1>, Eye)
 Bruiser() BarEyeshine(1) CrossArms() Actor(<-0.95, 0, -0.85>, Eye)
-Local(8) BarEyeshine(1) HandsOnHips() Actor(<1.75, 0, -0.8>, Eye)
+Local(8) BarEyeshine(1) CrossArms() Actor(<1.75, 0, -0.8>, Eye)

@@ -24,4 +24,4 @@ Actor(<0, 0, -0.35>, <0, 0, 1>)
 #declare Blink = (Frame = 2 ? 0.3 : 1);
 Local(4) BarEyeshine(Blink) CrossArms() Actor(<0.45, -0.05, -2.1>, Eye)
 Local(2) BarEyeshine(Blink) CockHead(12) Actor(<-1.3, 0.1, -2.3>, Eye)
-Local(1) BarEyeshine(Blink) CockHead(-10) HandsOnHips() Actor(<1.8, 0, -2>, Eye)
+Local(1) BarEyeshine(Blink) CockHead(-10) HandsInPockets() Actor(<1.8, 0, -2>, Eye)

@@ -8,5 +8,5 @@ RoomSun(Morning, 20, 32)
 #declare RoomChairPlace = Facing(<-1.9, 0, -1.9>, RoomMiddle);
 RoomMessyThenTidy(<-0.3, 0, -2>)
 
-Hero() HandsOnHips() Look(8, -6) Glance(Left) Mood(Tired)
+Hero() HandInPocket(Left) Look(8, -6) Glance(Left) Mood(Tired)
 Actor(<-1.2, 0, -0.55>, <1.5, 0, -1.6>)

@@ -1,8 +1,9 @@
-// The monastery ruins in the heat of noon. He has his shovel, and shades his eyes toward the shack on the hill.
+// The monastery ruins in the heat of noon, from the ground: arches that hold up nothing, a white sky, and the
+// hero leaning on his shovel, sizing up where to dig.
 #include "kit/kit.inc"
 #include "sets/ruins.inc"
 
-Camera(<-1.4, 1.0, -15>, <-8, 5.7, 20>, 40)
+Camera(<0.9, 0.32, -10.6>, <-3.2, 3.1, 2>, 62)
 #declare Cloudiness = 0.05;
 Outdoors(Noon, 140)
 Ground(Sand) Horizon() Scrub(<-20, 0, -10>, <20, 0, 6>, 330)
@@ -15,7 +16,6 @@ RuinsRubble(<-4.6, 0, -6.2>, 1.8, 7) RuinsRubble(<-6.5, 0, -2>, 2.5, 12) RuinsRu
     object { RuinsBuzzard rotate z * (_n * 22 - 20) Billboard(Place) }
 #end
 
-Hero() Lean(-3, 0, 0) Look(-10, 12) Mood(Tired)
-Hand(Left, <-0.12, 1.66, 0.2>, Relaxed) Elbow(Left, -x)
-Hand(Right, <0.36, 1.16, 0.2>, Fist) Hold(Right, object { Shovel translate y * -0.3 })
-Actor(<-1.7, 0, -7.2>, <-14, 0, 30>)
+Hero() Lean(6, 0, 4) Look(-34, 6) Mood(Tired) HandInPocket(Left)
+Hand(Right, <0.3, 1.02, 0.3>, Fist) Elbow(Right, <1, 0, -0.3>) Hold(Right, object { Shovel rotate x * 8 translate y * -0.55 })
+Actor(<-0.7, 0, -8.1>, <2, 0, -10.5>)

@@ -2,7 +2,7 @@
 #include "kit/kit.inc"
 #include "sets/police.inc"
 
-Camera(<4.6, 1.2, -8.8>, <2.7, 2.5, 0>, 70)
+Camera(<6.8, 5.6, -8.2>, <3.0, 0.9, -3.2>, 64)
 #declare CloudDrift = 3;
 Outdoors(Noon, 185)
 Fill(<0.16, 0.13, 0.05>, -z)

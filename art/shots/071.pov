@@ -9,5 +9,5 @@ Town()
 
 Shopkeeper() Lean(7, 0, -3) Offer(Left) Offer(Right) Look(0, 6) CockHead(9) Glance(Right)
 Actor(TownAtStore(<3.05, 0, -10.9>), TownAtStore(<2.2, 0, -13>))
-Hero() Hand(Right, <0.15, 1.6, -0.08>, Relaxed) Elbow(Right, x) Look(15, -8) Mood(Worried)
+Hero() HandsInPockets() Lean(3, 0, -3) Look(15, -8) Mood(Worried)
 Actor(TownAtStore(<2.1, 0, -10.8>), TownAtStore(<3.2, 0, -11.1>))

@@ -19,4 +19,4 @@ Actor(<0.15, 0, -2.85>, <-0.3, 0, -5.4>)
 #declare FaceLight = <0.25, 0.18, 0.14>;
 Local(4) Walk(1) Mood(Angry) BarEyeshine(1) PutUpFists() Actor(<-1.45, 0, -1.5>, Eye)
 Local(3) Mood(Angry) BarEyeshine(1) CrossArms() Actor(<1.35, 0, -2>, Eye)
-Local(8) BarEyeshine(1) HandsOnHips() Actor(<2.3, 0, -1.2>, Eye)
+Local(8) BarEyeshine(1) CrossArms() Actor(<2.3, 0, -1.2>, Eye)

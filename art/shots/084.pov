@@ -8,5 +8,5 @@ RoomNight(MotelNeon, 25, 34)
 #declare RoomScreenLit = true;
 RoomMessyThenTidy(<0, 0, -2>)
 
-Hero() Lean(-3, 0, 0) Look(0, 26) Mood(Tired) Hand(Right, <0.14, 1.52, -0.08>, Relaxed) Elbow(Right, <1, 0.2, 0.5>)
+Hero() Lean(-3, 0, 0) Look(0, 26) Mood(Tired) CrossArms()
 Actor(<-1.25, 0, -0.3>, <1, 0, -1>)

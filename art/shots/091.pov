@@ -9,7 +9,7 @@ Camera(<-0.5, 4.6, -30>, <1.2, 5, 3>, 57)
 Outdoors(Morning, 190)
 Town() Tent(TentRising)
 
-Hero() HandsOnHips() Look(25, 8) Actor(TownUnder(0.4, 1.02), <10, 0, 20>)
+Hero() Ponder(Left) Look(25, 8) Actor(TownUnder(0.4, 1.02), <10, 0, 20>)
 Clown() Walk(1) Carry() Hold(Right, object { Crate(0.55, Ochre) translate <-0.2, -0.05, 0.15> })
 Actor(TownUnder(0.58, 0.95), <30, 0, -24>)
 Reseed(91)

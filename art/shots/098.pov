@@ -3,9 +3,9 @@
 #include "sets/tent.inc"
 
 #declare TownStoreOpen = true;
-Camera(TownAtStore(<-1.6, 1.4, -8>), TownAtStore(<1.6, 2.9, 0>), 74)
+Camera(TownAtStore(<3.1, 0.95, -5.9>), TownAtStore(<0.6, 1.7, -1.6>), 64)
 Outdoors(Morning, 150)
 Town() Tent(TentRising)
 object { TentPoster(Denim) scale 0.7 rotate <12, 20, 0> translate <1.7, 0.68, -3.4> transform { TownStoreFrame } }
 
-Hero() Walk(1) Actor(TownAtStore(<-1.75, 0, -4>), TownAtStore(<0.3, 0, 0>))
+Hero() Walk(1) Actor(TownAtStore(<-0.2, 0, -3.4>), TownAtStore(<0.3, 0, 0>))

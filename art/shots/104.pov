@@ -10,6 +10,6 @@ CemeteryFirewoodTree((Frame = 2), 65)
 CemeteryCharm(<1.05, 1.55, 0.2>)
 #for (_i, 0, 2) CemeteryShaft(<-2.5 + _i * 1.7, 0, 2 + _i>, Heading(90, 52), 0.3 + _i * 0.08, <0.16, 0.24, 0.1>) #end
 
-Hero() HandsOnHips()
+Hero() HandsInPockets()
 #if (Frame = 1) Look(0, 24) #else Hand(Left, <-0.2, 1.6, 0.05>, Relaxed) Elbow(Left, -x) Look(0, -8) Mood(Tired) #end
 Actor(<-1.15, 0, -0.9>, <1, 0, -3>)

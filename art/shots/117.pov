@@ -13,6 +13,6 @@ Lean(0, 40, 0) BothHands(<0.46, 0.55, 0.1>, Spread, -y) Foot(Left, <-0.4, 0.2, 0
 Actor(TrailerAt(Here, <0, 0, -1.15>), TrailerAt(Here, <2, 0, -1.4>))
 Featured(object { TrailerDove(1) scale 1.4 translate <-0.8, 1.95, -1.3> transform { Here } })
 
-Hero() Lean(6, 0, 0) HandsOnHips() Hand(Left, <-0.02, 1.4, 0.21>, Fist) Elbow(Left, -y)
+Hero() Lean(6, 0, 0) HandInPocket(Right) Hand(Left, <-0.02, 1.4, 0.21>, Fist) Elbow(Left, -y)
 Look(15, -2) Glance(-1) Mood(Stern)
 Actor(TrailerAt(Here, <-1.1, 0, -2.5>), TrailerAt(Here, <1, 0, -3.2>))

@@ -13,4 +13,4 @@ object { TrailerRabbit scale 1.3 translate <-2.7, 0.5, -6.3> }
 object { TrailerDrum(Blood, 0.55) translate <2.9, 0, -6.2> }
 #for (Index, 0, 1) object { TrailerClub(Cobalt) translate <2.75 + Index * 0.2, 0.55, -6.2> } #end
 
-Hero() HandsOnHips() Look(-50, 6) Actor(<0, 0, -4.6>, <-0.6, 0, 0>)
+Hero() HandsInPockets() Look(-50, 6) Actor(<0, 0, -4.6>, <-0.6, 0, 0>)

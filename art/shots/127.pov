@@ -1,4 +1,5 @@
-// The clown is happy. He waves a glove brown with chocolate.
+// The clown is happy. He waves a glove brown with chocolate, the box in his lap; his bottle of booze stands
+// on the dressing table, ready to go with the hero.
 #include "kit/kit.inc"
 #include "sets/trailers.inc"
 
@@ -27,3 +28,4 @@ Hold(Right, object { BareHand(Spread) rotate <-80, 90, 0> scale 1.35 translate <
 Hand(Left, <-0.3, 0.8, 0.26>, Fist)
 Hold(Left, object { TrailerOpenChocolates rotate <-30, 180, 0> translate y * 0.07 })
 Actor(<0, 0, 0.35>, <-0.3, 0, -2>)
+Featured(object { Booze scale 1.25 rotate z * 8 translate <-0.7, 0.895, 0.84> })

@@ -13,4 +13,4 @@ union {
     transform { Here }
 }
 
-Hero() HandsOnHips() Lean(-6, 0, 0) Look(20, 24) Actor(TrailerAt(Here, <-0.4, 0, -1.8>), TrailerAt(Here, <1, 0, -1.6>))
+Hero() RubNeck(Left) Lean(-6, 0, 0) Look(20, 24) Actor(TrailerAt(Here, <-0.4, 0, -1.8>), TrailerAt(Here, <1, 0, -1.6>))

@@ -3,7 +3,7 @@
 #include "sets/town.inc"
 
 #declare TownStoreOpen = true;
-Camera(TownAtStore(<4.6, 1.6, -7.6>), TownAtStore(<0.5, 2.9, 0>), 76)
+Camera(TownAtStore(<-2.8, 4.4, -6.4>), TownAtStore(<0.3, 0.9, -1.6>), 62)
 Outdoors(Afternoon, 195)
 Town()
 

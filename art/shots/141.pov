@@ -1,13 +1,17 @@
-// By his cold stove, the shopkeeper talks firewood and five dollars with the hero.
+// By his cold stove, the shopkeeper holds out an axe to the hero, the five dollars of the deal in his other hand.
 #include "kit/kit.inc"
 #include "sets/store.inc"
 
 Camera(<1.6, 1.35, -2.4>, <1.85, 1.2, 0.5>, 50)
 Store(Afternoon)
-Featured(object { Axe rotate y * -90 rotate z * -6 translate <2.48, 0.72, -0.55> })
 object { Barrel(Sienna) scale 0.8 translate <2.55, 0, -0.55> }
 
-Shopkeeper() Lean(10, 0, 8) Look(10, 8) CockHead(10) StoreSmile() FoldHands()
-Hand(Right, <0.34, 1.3, 0.3>, Fist) Elbow(Right, -y) Hold(Right, StoreBill())
-Actor(<1.87, 0, -0.45>, Eye)
-Hero() CrossArms() Lean(-6, 0, 0) Look(24, -4) Glance(Left) Mood(Worried) Actor(<1.1, -0.05, -0.3>, <3, 0, -1.8>)
+Shopkeeper() Lean(8, -10, 4) Look(-22, 4) StoreSmile()
+Hand(Left, <-0.3, 1.25, 0.25>, Fist) Elbow(Left, -y) Hold(Left, StoreBill())
+Hand(Right, <0.12, 1.12, 0.5>, Fist) Elbow(Right, <1, -1, 0>)
+Hold(Right, object { Axe translate y * -0.52 rotate x * -84 })
+Actor(<1.95, 0, -0.45>, <0.6, 0, -1.3>)
+#declare FaceLight = <0.4, 0.32, 0.24>;
+Hero() Lean(4, 0, 0) Look(38, -6) Glance(Left * 0.9) Mood(Calm) HandInPocket(Right)
+Hand(Left, <-0.1, 1.08, 0.38>, Spread) Elbow(Left, <-1, -1, 0>)
+Actor(<1.05, -0.05, -0.5>, <2.4, 0, -0.5>)

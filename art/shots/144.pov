@@ -13,6 +13,7 @@ Featured(union {
     object { BarEggs() translate <0.75, BarTop, 0.05> }
 })
 
+#declare FaceLight = <0.55, 0.42, 0.3>;
 Hero() BarPerch() Mood(Sly * <1, -0.8, 1, 0.6, 0>) Look(8, 8) CockHead(-8)
 Hand(Right, <0.27, 1.27, 0.38>, Fist) Elbow(Right, -y) Hold(Right, BarWhiskey())
 Actor(<-0.1, 0, -0.35>, <-0.1, 0, 1>)

@@ -1,10 +1,14 @@
-// Night. The headlights find the old cemetery on its hill.
+// Night. The headlights of the car, whichever car it is, come from behind us and find the old cemetery on its
+// hill; the road runs up into their light.
 #include "kit/kit.inc"
 #include "sets/road.inc"
 #include "sets/cemetery.inc"
 
-Camera(<0.4, 1.5, -17>, <0.4, 2, 0>, 60)
-Outdoors(Night, -60) Moon(0.72, 0.2, 12)
+Camera(<0.2, 1.25, -16>, <0.3, 2.1, 0>, 58)
+Outdoors(Night, -60) Moon(0.74, 0.18, 12)
 CemeteryFront(0, 0)
-Spot(<0, 1, -17>, <0, 0.6, 0>, <1.3, 1.05, 0.6>, 15, 17)
-RoadInCab(union { RoadDashboard(-20, 10) RoadWheel(false) translate y * -0.04 }, <0.4, 0.45, 1.1>)
+#for (Side, Left, Right, 2)
+    Spot(<Side * 0.75, 0.75, -18.5>, <Side * 0.3, 0.9, 0>, <0.95, 0.8, 0.5>, 15, 14)
+    // The beams in the dust of the road.
+    cone { <Side * 0.75, 0.75, -18.3>, 0.08, <Side * 1.6, 0.5, -2>, 2.2 Beam(<0.01, 0.009, 0.006>) }
+#end

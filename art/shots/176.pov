@@ -8,4 +8,4 @@ Camera(<-3, 1.1, -11>, <-0.9, 2.8, 0>, 64)
 #declare CloudColors[Noon][2] = Pewter;
 Outdoors(Noon, 125)
 MuseumFront()
-Hero() HandsOnHips() Look(-20, 16) Mood(Worried) Actor(<-3.55, 0, -7>, <2, 0, -10>)
+Hero() HandsInPockets() Look(-20, 16) Mood(Worried) Actor(<-3.55, 0, -7>, <2, 0, -10>)

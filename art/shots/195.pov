@@ -1,4 +1,4 @@
-// The gun lies in the sand, and bare footprints lead away to a dot.
+// Low behind the hero: the gun thrown down in the sand at his feet, and bare footprints that lead away to a dot.
 #include "kit/kit.inc"
 #include "sets/standoff.inc"
 
@@ -28,7 +28,7 @@
     }
 #end
 
-Camera(<0.25, 1.3, -1.6>, <0.1, 0.35, 6>, 60)
+Camera(<-0.1, 1.05, -5.2>, <0.5, 0.75, 12>, 50)
 StandoffLight(65, 15) DesertSky(12, 1.5, 0.47)
 // The desert as it is around the standoff, with the scrub kept off the line he ran.
 DesertFloor(DesertSand, 0.95) DesertSkyline(2)
@@ -45,6 +45,6 @@ Prints(<0, 0, 0.2>, Runner)
 StandoffStranger() Run(Left) RaiseArms() Actor(Runner, Runner * 2)
 DesertDustTrail(Runner, Runner + <-0.4, 0, -3>, 1.3, Cream, Ochre)
 Featured(object {
-    StandoffRevolver rotate z * 48 rotate y * 80 scale 1.35 translate DesertSpot(0.68, 0.82) + y * 0.035
+    StandoffRevolver rotate z * 48 rotate y * 80 scale 1.35 translate <0.45, 0.035, -0.6>
 })
-Hero() HandsOnHips() Mood(Tired) Look(6, 0) Actor(<-1.05, 0, 0.6>, Runner)
+Hero() HandsInPockets() Lean(2, 0, 3) Mood(Tired) Look(4, 2) Actor(<-1.25, 0, -1.3>, Runner)

@@ -18,7 +18,7 @@ LobbySiege()
 Lobby()
 
 Sheriff() Walk(-0.8) Lean(-18, 0, 0) Look(15, -6) Mood(Afraid)
-Hand(Right, <0.31, 1.0, 0.06>, Fist) Hand(Left, <-0.32, 1.3, 0.3>, Spread)
+Hand(Right, <0.26, 0.95, 0.0>, Fist) Hand(Left, <-0.3, 0.9, 0.12>, Spread)
 Trim(object { Ellipsoid(<0.05, 0.33, 0.13>, <0.08, 0.09, 0.07>) Paint(Blood) })
 Actor(<0, 0, 0.15>, <0.1, 0, -1.5>)
 

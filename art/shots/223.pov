@@ -1,4 +1,4 @@
-// Caught: two of them have his arms and drag them down and back; he leans against them, and the rest close in.
+// Caught: two of them drag his arms down and back, and the rest close in.
 #include "kit/kit.inc"
 #include "sets/ritual.inc"
 
@@ -6,17 +6,18 @@ TiltedCamera(<0, 1.15, -6.6>, <0, 1.5, -4>, 58, 8)
 RitualNight(50)
 RitualGround() RitualSite()
 
-Hero() Run(Left) Lean(20, 0, 0) Look(-16, 4) Mood(Afraid) Glance(Left)
+#declare FaceLight = <0.5, 0.34, 0.26>;
+Hero() Run(Left) Lean(20, 0, 0) Look(-16, 16) Mood(Afraid) Glance(Left)
 #for (_flank, Left, Right, 2)
-    RitualTouch(-_flank, <_flank * 0.4, 0.92 + _flank * 0.05, -4.05>, Fist, <0, 0, -4.3>, <0, 0, -9>)
-    Elbow(-_flank, <-_flank, 0, 0.4>)
+    RitualTouch(-_flank, <_flank * 0.42, 0.98 + _flank * 0.05, -4.18>, Spread, <0, 0, -4.3>, <0, 0, -9>)
+    Elbow(-_flank, <-_flank, 0, 1>)
 #end
 Actor(<0, 0, -4.3>, <0, 0, -9>)
 #for (_flank, Left, Right, 2)
     #declare Place = <_flank * 0.8, 0, -4.1>;
     RitualCultist(4 + _flank * 2) #declare Stature = 1.1; Lean(6, 0, 0) Look(-_flank * 5, -8)
-    RitualTouch(-_flank, <_flank * 0.42, 0.95, -4.1>, Fist, Place, <0, 0, -6>)
-    RitualTouch(_flank, <_flank * 0.27, 1.28, -4.25>, Fist, Place, <0, 0, -6>)
+    RitualTouch(-_flank, <_flank * 0.44, 1.0, -4.3>, Fist, Place, <0, 0, -6>)
+    RitualTouch(_flank, <_flank * 0.3, 1.28, -4.34>, Fist, Place, <0, 0, -6>)
     Actor(Place, <0, 0, -6>)
 #end
 #for (_n, -3, 3)

@@ -33,5 +33,5 @@ object { DesertAgave(0.8, Petrol) translate <5.7, 0, 6.9> }
 Reseed(12)
 object { DesertTumbleweed(0.55) translate -y * 0.25 rotate z * Sway[Frame - 1] * -230 translate <4.45 + Sway[Frame - 1], 0.25, 4.3> }
 Puff(<4.2 + Sway[Frame - 1] * 2, 0.18, 4.3>, Sand, 0.35, 0.12)
-Hero() Stand() HandsOnHips() Look(-8, 26)
+Hero() Stand() HandsInPockets() Look(-8, 26)
 Actor(Stance, vtransform(<0, 0, -0.5>, Welcome))
