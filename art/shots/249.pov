@@ -1,7 +1,7 @@
 // From the ground behind him: he has looked back, and cannot move. Beyond the ruins it stands out of the hole, three
-// times as tall as the tower and still coming, black against the clouds that a flash lights behind it. Its body
-// breaks at a joint where nothing should bend; one hand lies over the tower, the other is thrown up into the storm.
-// The hole's green comes up behind the ruins, and its eye is the only warm thing in the night.
+// times as tall as the tower and still coming, black against the clouds that the flashes light behind it. Its body
+// breaks twice at joints where nothing should bend; one hand of many elbows comes down over the tower, the other
+// over the arcade. The hole's green comes up behind the ruins, and its eye is the only warm thing in the night.
 #include "kit/kit.inc"
 #include "sets/ritual.inc"
 #include "sets/creature.inc"
@@ -12,7 +12,7 @@ Camera(<-1.5, 0.4, -22>, <1.5, 16, 15>, 76)
 #declare CloudColors[Storm][1] = Pitch;
 #declare CloudColors[Storm][2] = Ink;
 RitualStorm(30)
-StormFlash(0.54, 0.21, 80)
+StormFlash(0.54, 0.21, 80) StormFlash(0.3, 0.43, 46)
 Reseed(3) Lightning(InView(0.93, -0.05, 150), InView(0.8, 0.48, 150), 2)
 RitualSinkhole(<1, 0, 25>, 7, 30) Scrub(<-24, 0, -30>, <24, 0, 0>, 260)
 Halo(<1, 4, 24>, Leaf, 12, 0.55) Halo(<0, 0.5, 17>, Venom, 5, 0.4)
