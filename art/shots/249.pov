@@ -20,6 +20,14 @@ Halo(<1, 4, 24>, Leaf, 12, 0.55) Halo(<0, 0.5, 17>, Venom, 5, 0.4)
 light_group { Fill(<0.35, 0.42, 0.85>, Heading(EyeBearing + 40, 20)) Ruins() global_lights on }
 
 #declare CreatureLegs = false;
+// Against the sky it is nearly black: only its wet edges take the flash.
+#declare Slick = finish { ambient 0.25 diffuse 0.8 specular 0.5 roughness 0.015 }
+#declare CreatureHide = texture {
+    pigment { crackle scale 0.2 color_map { [0.07 color Ink] [0.07 color Pine] } }
+    normal { crackle 0.35 scale 0.2 }
+    finish { Slick }
+}
+#declare CreaturePlate = texture { pigment { color Pine } finish { Slick } }
 #declare Low = <7, 14, 24.5>;
 #declare High = <-6, 23, 23>;
 #declare Nape = <5, 32.5, 19>;
@@ -41,7 +49,7 @@ CreatureLit(union {
     // One hand comes down over the tower, the other over the arcade.
     CreatureArm(Low + <2, 1, -2>, <8.2, 13.4, 9.8>, <5, 2, 1>, <0, -4, -5>, 30)
     CreatureArm(High + <-1, -1, -1>, <-11.5, 7.6, 10.8>, <-4, 3, -1>, <-1, -3.5, -4.5>, 34)
-}, <1, -1, 24>, 4, 0.6)
+}, <1, -1, 24>, 4, 2.4)
 
 // The hole lights his edge green; his back is to us, in the dark.
 #declare FaceLight = <0.16, 0.13, 0.2>;
