@@ -29,7 +29,9 @@ CreatureLit(union {
         object { Ellipsoid(EyeAt + z * 0.5, <1.1, 0.8, 0.6>) texture { CreatureHide } }
     #else
         CreatureHead(Nape, Ways[Frame - 1], 8, 1.1, Gapes[Frame - 1], 0.9, 0.2 - Frame * 0.02)
-        CreatureBody(<-1, 2, 4>, <2, 2.2, 3.6>, Nape + <1, 1, 2.5>, Nape, 0.85, y)
+        // The neck stops short inside the back of the skull, so that it does not show down the throat.
+        #local _neck = Nape - vnormalize(Ways[Frame - 1]) * 0.7;
+        CreatureBody(<-1, 2, 4>, <2, 2.2, 3.6>, _neck + <1, 1, 2.5>, _neck, 0.85, y)
         CreatureArm(<0, 2, 6>, <-1.3, 2.1, 2>, <-0.8, 1, 0>, <0.3, -0.5, -1.3>, 26)
         CreatureArm(<3, 2, 6>, <2.7, 1, 1.4>, <0.8, 1.4, 0>, <-0.6, -0.1, -1.3>, 26)
     #end

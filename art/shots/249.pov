@@ -1,32 +1,59 @@
-// Over his shoulder: he looks back, and cannot move. It stands taller than the ruins, still coming out of the hole,
-// a black shape against clouds that the lightning lights behind it, bent where nothing bends and bending down to
-// him with its jaws wide. The hole lights it from below, and its eye is the only warm thing in the night.
+// From the ground behind him: he has looked back, and cannot move. Beyond the ruins it stands out of the hole, three
+// times as tall as the tower and still coming, black against the clouds that the flashes light behind it. Its body
+// breaks twice at joints where nothing should bend; one hand of many elbows comes down over the tower, the other
+// over the arcade. The hole's green comes up behind the ruins, and its eye is the only warm thing in the night.
 #include "kit/kit.inc"
 #include "sets/ritual.inc"
 #include "sets/creature.inc"
 
-Camera(<7, 1.3, -48>, <2, 12.6, 0>, 60)
-RitualStorm(30) StormEye(0.86, 0.04, 50)
-// The flash behind it, on the underside of the clouds.
-Halo(InView(0.6, 0.3, 160), Azure, 70, 0.6) Halo(InView(0.62, 0.28, 150), Ice, 26, 0.45)
-Halo(InView(0.26, 0.66, 170), Cobalt, 42, 0.6)
-Reseed(3) Lightning(InView(0.95, -0.05, 150), InView(0.78, 0.62, 150), 2)
-RitualSinkhole(<5, 0, 0>, 6, 34) Scrub(<-24, 0, -44>, <24, 0, -6>, 260)
-Halo(<5, 1, 9>, Leaf, 12, 0.6)
-object { Ruins() rotate y * -10 translate RitualMark(0.27, 64) }
+Camera(<-1.5, 0.4, -22>, <1.5, 16, 15>, 76)
+// Away from the flash the clouds are one black.
+#declare CloudColors[Storm][0] = Midnight;
+#declare CloudColors[Storm][1] = Pitch;
+#declare CloudColors[Storm][2] = Ink;
+RitualStorm(30)
+StormFlash(0.54, 0.21, 80) StormFlash(0.3, 0.43, 46)
+Reseed(3) Lightning(InView(0.93, -0.05, 150), InView(0.8, 0.48, 150), 2)
+RitualSinkhole(<1, 0, 25>, 7, 30) Scrub(<-24, 0, -30>, <24, 0, 0>, 260)
+Halo(<1, 4, 24>, Leaf, 12, 0.55) Halo(<0, 0.5, 17>, Venom, 5, 0.4)
+#for (_x, -13, 9, 5.5) Halo(<_x, 1.5, 14>, Leaf, 7, 0.6) #end
+light_group { Fill(<0.35, 0.42, 0.85>, Heading(EyeBearing + 40, 20)) Ruins() global_lights on }
 
-#declare Nape = <1, 20, -2>;
+#declare CreatureLegs = false;
+// Against the sky it is nearly black: only its wet edges take the flash.
+#declare Slick = finish { ambient 0.25 diffuse 0.8 specular 0.5 roughness 0.015 }
+#declare CreatureHide = texture {
+    pigment { crackle scale 0.2 color_map { [0.07 color Ink] [0.07 color Pine] } }
+    normal { crackle 0.35 scale 0.2 }
+    finish { Slick }
+}
+#declare CreaturePlate = texture { pigment { color Pine } finish { Slick } }
+#declare Low = <7, 14, 24.5>;
+#declare High = <-6, 23, 23>;
+#declare Nape = <5, 32.5, 19>;
+// A swollen knuckle in the spine, with a spur.
+#macro Knuckle(_at, _size, _spur)
+    union {
+        sphere { _at, _size texture { CreatureHide scale 3 } }
+        cone { _at, _size * 0.45, _at + _spur, 0 texture { CreaturePlate } }
+    }
+#end
 CreatureLit(union {
-    // Out of the hole, out to one side, and back: there is a kink in it where nothing should turn.
-    CreatureBody(<6, -6, 2>, <16, 8, 6>, <-6, 12, 6>, Nape, 3, x)
-    CreatureHead(Nape, <-0.5, -0.45, -0.75>, -16, 4.3, 0.8, 0.9, 0.12)
-    // One hand grips the rim of the hole; the other is thrown up over the tower.
-    CreatureArm(<1, 6, -1>, <-3, 0.5, -7>, <-4, 4, 0>, <-1.5, -1.2, -5>, 34)
-    CreatureArm(<11, 10, 2>, <17, 22, -2>, <4, -2, 0>, <1.6, 4, -2>, 16)
-}, <4, -0.5, -4>, 8, 1.7)
+    // Straight up out of the hole, and then it breaks twice at joints that should not be there.
+    CreatureBody(<1, -8, 26>, <2, 0, 26>, <3, 7, 25.5>, Low, 3.4, -z)
+    Knuckle(Low, 3.9, <6, 1, -1>)
+    CreatureBody(Low, Mix(Low, High, 0.33), Mix(Low, High, 0.66), High, 3.2, -z)
+    Knuckle(High, 3.6, <-5, 3, -1>)
+    CreatureBody(High, Mix(High, Nape, 0.33), Mix(High, Nape, 0.66) + <1, 0, 0>, Nape, 3, -z)
+    CreatureHead(Nape, <-0.55, -0.45, -0.7>, -16, 5, 0.35, 0.95, 0.12)
+    // One hand comes down over the tower, the other over the arcade.
+    CreatureArm(Low + <2, 1, -2>, <8.2, 13.4, 9.8>, <5, 2, 1>, <0, -4, -5>, 30)
+    CreatureArm(High + <-1, -1, -1>, <-11.5, 7.6, 10.8>, <-4, 3, -1>, <-1, -3.5, -4.5>, 34)
+}, <1, -1, 24>, 4, 2.4)
 
-// The flash draws his edge, and the hole's light comes up his front.
-#declare RimLight = <0.8, 1, 1.5>;
-RobedHero() RitualUnhooded() Stand() Look(22, 30) Mood(Afraid * <0.8, 1, 1, 1, 0.4>)
-Hand(Left, OnTrunk(<-0.2, -0.05, 0.06>), Relaxed) Hand(Right, OnTrunk(<0.21, -0.02, 0.12>), Spread)
-Actor(RitualMark(0.2, 2.9), <4, 0, -10>)
+// The hole lights his edge green; his back is to us, in the dark.
+#declare FaceLight = <0.16, 0.13, 0.2>;
+#declare RimLight = <0.45, 1, 0.55>;
+RobedHero() RitualUnhooded() Stand() Look(8, 32) Mood(Afraid)
+Hand(Left, OnTrunk(<-0.26, -0.1, 0.02>), Spread) Hand(Right, OnTrunk(<0.27, -0.08, 0.03>), Spread)
+Actor(<-3.4, 0, -14.5>, <1, 0, 20>)
