@@ -11,17 +11,22 @@ public:
 
     [[nodiscard]] double at(Milliseconds now) const {
         if (now >= start_ + time_) return to_;
+        if (now <= start_) return from_;
         return from_ + (to_ - from_) * (std::chrono::duration<double>(now - start_) / time_);
     }
 
     void set(double value) { *this = Fade(value); }
 
-    void fadeTo(double target, Milliseconds time, Milliseconds now) {
-        from_ = at(now);
+    /// Begins at `start`, which may lie ahead: until then the value stays where it is at that moment.
+    void fadeTo(double target, Milliseconds time, Milliseconds start) {
+        from_ = at(start);
         to_ = target;
-        start_ = now;
+        start_ = start;
         time_ = time;
     }
+
+    /// The moment from which the value no longer changes.
+    [[nodiscard]] Milliseconds end() const { return start_ + time_; }
 
 private:
     double from_;
