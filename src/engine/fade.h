@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "engine/units.h"
 
 namespace engine {
@@ -25,8 +27,11 @@ public:
         time_ = time;
     }
 
-    /// The moment from which the value no longer changes.
-    [[nodiscard]] Milliseconds end() const { return start_ + time_; }
+    /// The value stays as it is at `now` until the moment returned, which is `never` for a settled fade.
+    [[nodiscard]] Milliseconds nextChange(Milliseconds now) const {
+        if (from_ == to_ || now >= start_ + time_) return never;
+        return std::max(now, start_);
+    }
 
 private:
     double from_;

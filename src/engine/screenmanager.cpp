@@ -1,5 +1,6 @@
 #include "engine/screenmanager.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace engine {
@@ -31,6 +32,14 @@ void ScreenManager::goTo(std::string_view name, Milliseconds fade) {
 void ScreenManager::removeHiddenScreen() {
     dropped_.reset();
     if (previous_ && previous_->view.alpha.at(clock_.now()) <= 0) previous_.reset();
+}
+
+Milliseconds ScreenManager::nextChange() const {
+    Milliseconds next = never;
+    for (const Screen* screen : {previous_.get(), current_.get()}) {
+        if (screen != nullptr) next = std::min(next, screen->view.nextChange(clock_.now()));
+    }
+    return next;
 }
 
 void ScreenManager::draw(std::vector<DrawCommand>& commands) const {

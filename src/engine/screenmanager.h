@@ -53,6 +53,9 @@ public:
 
     void draw(std::vector<DrawCommand>& commands) const;
 
+    /// What draw() gives stays as it is now until then, unless the screens are changed from outside.
+    [[nodiscard]] Milliseconds nextChange() const;
+
 private:
     const Clock& clock_;
     std::map<std::string, Builder> builders_;
