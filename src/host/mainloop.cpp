@@ -91,7 +91,10 @@ void MainLoop::changeWindow(const SDL_WindowEvent& change) {
     switch (change.event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED: device_.placeInputMethod(); [[fallthrough]];
         case SDL_WINDOWEVENT_DISPLAY_CHANGED:
-        case SDL_WINDOWEVENT_EXPOSED: shown_.reset(); break;
+        case SDL_WINDOWEVENT_EXPOSED:
+            shown_.reset();
+            renderer_.forgetShown();
+            break;
         case SDL_WINDOWEVENT_FOCUS_LOST: application_.handle(engine::TextComposed{}); break;
         default: break;
     }
