@@ -12,7 +12,7 @@ namespace {
 using engine::Milliseconds;
 
 /// The longest sleep, well within what the frame clock makes up for after a stall.
-constexpr Milliseconds longestSleep{500};
+constexpr Milliseconds longestSleep{900};
 
 Milliseconds now() {
     return Milliseconds(SDL_GetTicks64());
