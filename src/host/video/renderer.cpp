@@ -66,6 +66,9 @@ void Renderer::draw(const engine::DrawList& list) {
         SDL_RenderSetClipRect(&target_, &clip_);
         const View content = screen.from(list.origin);
         for (const auto& command : list.commands) {
+            // What cannot reach the part that is drawn would only cost the renderer its time.
+            const SDL_Rect reach = pixelsOf(command, content);
+            if (!isWhole && SDL_HasIntersection(&reach, &clip_) == SDL_FALSE) continue;
             std::visit(
                 [&](const auto& item) {
                     if (item.opacity > 0) paint(item, content);
