@@ -167,10 +167,10 @@ TEST_F(RendererTest, RepaintingOnlyWhatChangedGivesWhatRepaintingAllGives) {
         drawn.commands.emplace_back(DrawText{"the end", {200, 900}, 24, engine::white});
         return drawn;
     };
-    const engine::DrawList lists[] = {list(0, 1, true, 30, 0),    list(1, 1, true, 30, 0),
-                                      list(1, 0.5, false, 30, 2), list(2, 0.5, false, 10, 1),
-                                      list(2, 1, true, 10, 3),    list(3, 1, true, 10, 0),
-                                      list(3, 1, false, 10, 0),   list(0, 0.5, false, 10, 0)};
+    const engine::DrawList lists[] = {
+        list(0, 1, true, 30, 0),    list(1, 1, true, 30, 0),  list(1, 0.5, false, 30, 2),
+        list(2, 0.5, false, 10, 1), list(2, 1, true, 10, 3),  list(3, 1, true, 10, 0),
+        list(3, 1, false, 10, 0),   list(0, 1, false, 10, 0), list(0, 0.5, false, 10, 0)};
     for (const SDL_Point window : {SDL_Point{540, 960}, SDL_Point{613, 1000}}) {
         SCOPED_TRACE(window.x);
         Canvas partly(sourceFolder, {540, 960}, window, Renderer::Repaint::damaged);

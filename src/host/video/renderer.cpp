@@ -55,6 +55,7 @@ void Renderer::draw(const engine::DrawList& list) {
     if (SDL_RectEmpty(&damage) == SDL_FALSE) {
         SDL_SetRenderDrawColor(&target_, 0, 0, 0, SDL_ALPHA_OPAQUE);
         SDL_SetRenderDrawBlendMode(&target_, SDL_BLENDMODE_NONE);
+        drawsWhole_ = isWhole;
         if (isWhole) {
             SDL_RenderClear(&target_);
             clip_ = screenPixels_;
@@ -164,9 +165,10 @@ void Renderer::paint(const engine::DrawImage& image, const View& view) {
     SDL_Rect frame = View{}.edgesOf(image.frame.value_or(engine::Rect{}));
     if (!image.frame) frame = {0, 0, decoded->size.x, decoded->size.y};
     const SDL_Rect area = view.boxOf(image.area);
-    // What the window shows of a still picture is drawn again and again: it is stretched once.
+    // What the window shows of a still picture is drawn again and again: it is stretched once, but not for
+    // the first frame, which is to show at once.
     const bool stretches = frame.w != area.w || frame.h != area.h;
-    if (repaint_ == Repaint::damaged && stretches && scaleMode_ == SDL_ScaleModeNearest &&
+    if (repaint_ == Repaint::damaged && !drawsWhole_ && stretches && scaleMode_ == SDL_ScaleModeNearest &&
         decoded->isOpaque && image.opacity >= 1) {
         if (SDL_Texture* copy = images_.stretched(image.file, frame, {area.w, area.h})) {
             SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_NONE);

@@ -50,6 +50,7 @@ private:
     SDL_Point shownSize_{};
     SDL_Rect screenPixels_{};  ///< The part of the target between the bars.
     SDL_Rect clip_{};          ///< The part that is being drawn.
+    bool drawsWhole_ = true;
     SDL_ScaleMode scaleMode_ = SDL_ScaleModeNearest;
     ImageCache images_;
     std::optional<Font> font_;
