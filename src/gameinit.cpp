@@ -1,5 +1,6 @@
 #include "gameinit.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <string>
@@ -59,6 +60,11 @@ void Game::handle(const engine::InputEvent& event) {
 void Game::runFrame() {
     state_.clock.runFrame();
     screens_.removeHiddenScreen();
+}
+
+std::int64_t Game::framesUntilDue() const {
+    const engine::Clock& clock = state_.clock;
+    return clock.framesUntil(std::min(clock.nextTimer(), screens_.nextChange()));
 }
 
 engine::DrawList Game::drawList() const {

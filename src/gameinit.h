@@ -18,6 +18,7 @@ public:
     void handle(const engine::InputEvent& event) override;
     void runFrame() override;
     [[nodiscard]] engine::DrawList drawList() const override;
+    [[nodiscard]] std::int64_t framesUntilDue() const override;
 
     [[nodiscard]] const State& state() const { return state_; }
     [[nodiscard]] const engine::ScreenManager& screens() const { return screens_; }

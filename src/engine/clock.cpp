@@ -1,5 +1,7 @@
 #include "engine/clock.h"
 
+#include <algorithm>
+#include <limits>
 #include <utility>
 
 namespace engine {
@@ -15,6 +17,13 @@ void Clock::runFrame() {
     std::erase_if(frameHandlers_, [](const Callback& handler) { return handler.owner.expired(); });
     // A handler may add others, which first run on the next frame.
     for (const Callback& handler : std::vector(frameHandlers_)) handler();
+}
+
+std::int64_t Clock::framesUntil(Milliseconds time) const {
+    if (time == never) return std::numeric_limits<std::int64_t>::max();
+    // now() rounds down, so the frame of a moment is the first that begins at or after it.
+    const std::int64_t frame = (time.count() * framesPerSecond + 999) / 1000;
+    return std::max<std::int64_t>(frame - frames_, 1);
 }
 
 void Schedule::after(Milliseconds delay, std::function<void()> callback) {

@@ -19,6 +19,12 @@ public:
     /// order in which they were added.
     void runFrame();
 
+    /// When the earliest timer is due, or `never`. One whose owner has gone may still count.
+    [[nodiscard]] Milliseconds nextTimer() const { return timers_.empty() ? never : timers_.begin()->first; }
+
+    /// The number of frames to run, at least 1, until now() reaches `time`.
+    [[nodiscard]] std::int64_t framesUntil(Milliseconds time) const;
+
 private:
     friend class Schedule;
 

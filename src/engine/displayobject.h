@@ -16,6 +16,10 @@ public:
     /// taken the object's own `alpha` into account.
     virtual void draw(std::vector<DrawCommand>& commands, Milliseconds now, double opacity) const = 0;
 
+    /// What the object shows stays as it is at `now` until the moment returned, or `never`, unless it is
+    /// changed from outside.
+    [[nodiscard]] virtual Milliseconds nextChange(Milliseconds now) const { return alpha.nextChange(now); }
+
     void fadeIn(Milliseconds time, Milliseconds now) {
         alpha.set(0);
         alpha.fadeTo(1, time, now);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -26,6 +27,12 @@ public:
 
     void draw(std::vector<DrawCommand>& commands, Milliseconds now, double opacity) const override {
         for (const auto& child : children_) child->draw(commands, now, opacity * child->alpha.at(now));
+    }
+
+    [[nodiscard]] Milliseconds nextChange(Milliseconds now) const override {
+        Milliseconds next = alpha.nextChange(now);
+        for (const auto& child : children_) next = std::min(next, child->nextChange(now));
+        return next;
     }
 
 private:

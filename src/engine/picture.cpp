@@ -38,6 +38,21 @@ int Picture::frame(Milliseconds now) const {
     return current->frames[played % current->time * std::ssize(current->frames) / current->time];
 }
 
+Milliseconds Picture::nextChange(Milliseconds now) const {
+    const Milliseconds faded = alpha.nextChange(now);
+    const Sequence* current = sequence();
+    if (current == nullptr || !startedAt_ || pausedAt_ || current->time.count() <= 0) return faded;
+
+    const Milliseconds played = now - *startedAt_;
+    if (played >= current->time && current->loop == Sequence::once) return faded;
+    // The frame's index steps up at each whole share of the pass, as frame() counts it.
+    const auto count = std::ssize(current->frames);
+    const Milliseconds pass = played / current->time * current->time;
+    const auto index = (played - pass) * count / current->time;
+    const Milliseconds step{((index + 1) * current->time.count() + count - 1) / count};
+    return std::min(faded, *startedAt_ + pass + step);
+}
+
 void Picture::draw(std::vector<DrawCommand>& commands, Milliseconds now, double opacity) const {
     std::optional<Rect> part;
     if (sequence() != nullptr)

@@ -39,6 +39,7 @@ public:
     [[nodiscard]] int frame(Milliseconds now) const;
 
     void draw(std::vector<DrawCommand>& commands, Milliseconds now, double opacity) const override;
+    [[nodiscard]] Milliseconds nextChange(Milliseconds now) const override;
 
 private:
     std::string file_;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/audiochannels.h"
 #include "engine/device.h"
 #include "engine/gamesservice.h"
@@ -30,6 +32,11 @@ public:
 
     /// The screen as it stands.
     [[nodiscard]] virtual DrawList drawList() const = 0;
+
+    /// How many frames from now the next one is on which something may happen of itself: a timer, or a
+    /// change in the draw list. The frames before it only run the per-frame handlers, which act on what
+    /// timers and input have changed; so after input the next frame is due at once.
+    [[nodiscard]] virtual std::int64_t framesUntilDue() const { return 1; }
 };
 
 }  // namespace engine

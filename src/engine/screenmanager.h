@@ -35,8 +35,10 @@ public:
 
     void define(std::string_view name, Builder build);
 
-    /// Cross-fades to a screen, cutting short a fade that is still running. The current screen may call
-    /// this: it lives on at least until the next frame.
+    /// Goes to a screen through black: what shows fades out over the first half of `fade`, and the new
+    /// screen, built at once, fades in over the second. A change that is still running is cut short from
+    /// where it got; a screen that has not begun to show is dropped. The current screen may call this: it
+    /// lives on at least until the end of the frame.
     void goTo(std::string_view name, Milliseconds fade);
 
     /// The screen last gone to, from the start of its fade. There must be one.
@@ -46,13 +48,20 @@ public:
     /// Frees the previous screen if it has faded out. Call it at the end of each frame.
     void removeHiddenScreen();
 
+    /// The moment until which a change of screen keeps the picture moving.
+    [[nodiscard]] Milliseconds fadeEnd() const { return fadeEnd_; }
+
     void draw(std::vector<DrawCommand>& commands) const;
+
+    /// What draw() gives stays as it is now until then, unless the screens are changed from outside.
+    [[nodiscard]] Milliseconds nextChange() const;
 
 private:
     const Clock& clock_;
     std::map<std::string, Builder> builders_;
     std::unique_ptr<Screen> previous_;
     std::unique_ptr<Screen> current_;
+    std::unique_ptr<Screen> dropped_;  ///< Gone before it showed, and freed at the end of the frame.
     std::string currentName_;
     Milliseconds fadeEnd_{};
 };

@@ -182,6 +182,12 @@ void TextField::scrollToCaret() {
     visibleEnd_ = nextCharacter(line, visibleStart_ + fittingStart(line.substr(visibleStart_), width));
 }
 
+Milliseconds TextField::nextChange(Milliseconds now) const {
+    const Milliseconds faded = alpha.nextChange(now);
+    if (!hasFocus_) return faded;
+    return std::min(faded, lastInput_ + ((now - lastInput_) / blinkTime + 1) * blinkTime);
+}
+
 void TextField::draw(std::vector<DrawCommand>& commands, Milliseconds now, double opacity) const {
     if (hasFocus_) drawMarks(commands, now, opacity);
 

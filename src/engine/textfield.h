@@ -51,6 +51,9 @@ public:
 
     void draw(std::vector<DrawCommand>& commands, Milliseconds now, double opacity) const override;
 
+    /// The caret blinks while the field has the focus.
+    [[nodiscard]] Milliseconds nextChange(Milliseconds now) const override;
+
 private:
     void apply(const TextTyped& typed);
     void apply(const TextComposed& composed);

@@ -8,6 +8,9 @@ using Milliseconds = std::chrono::milliseconds;
 
 constexpr int framesPerSecond = 60;
 
+/// A moment later than all others.
+constexpr Milliseconds never = Milliseconds::max();
+
 // Places and sizes are in content units, with y growing downwards.
 
 struct Point {

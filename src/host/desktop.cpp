@@ -51,7 +51,8 @@ struct Desktop::Parts {
     Window window;
     std::unique_ptr<engine::Storage> storage;
     DesktopDevice device{window};
-    Renderer renderer{window.renderer(), dataFolder, window.screenSize()};
+    Renderer renderer{window.renderer(), dataFolder, window.screenSize(),
+                      window.drawsOnWindowPixels() ? Renderer::Repaint::damaged : Renderer::Repaint::whole};
     Mixer mixer{dataFolder};
     NoGamesService gamesService;
 };

@@ -22,8 +22,10 @@ bool FrameClock::takeFrameEarly(Milliseconds now) {
     return true;
 }
 
-Milliseconds FrameClock::timeToNextFrame(Milliseconds now) const {
-    return std::max(ceil<Milliseconds>(reached_ + Frames{1}) - now, Milliseconds::zero());
+Milliseconds FrameClock::timeToFrame(Milliseconds now, std::int64_t frames) const {
+    const Frames furthest = floor<Frames>(longestCatchUp);
+    return std::max(ceil<Milliseconds>(reached_ + std::min(Frames{frames}, furthest)) - now,
+                    Milliseconds::zero());
 }
 
 }  // namespace host

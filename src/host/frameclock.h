@@ -22,7 +22,8 @@ public:
     /// Whether the next frame may run now, ahead of its time. The clock is never more than one frame ahead.
     [[nodiscard]] bool takeFrameEarly(engine::Milliseconds now);
 
-    [[nodiscard]] engine::Milliseconds timeToNextFrame(engine::Milliseconds now) const;
+    /// The time until the `frames`th frame from the latest taken is due.
+    [[nodiscard]] engine::Milliseconds timeToFrame(engine::Milliseconds now, std::int64_t frames) const;
 
 private:
     using Frames = std::chrono::duration<std::int64_t, std::ratio<1, engine::framesPerSecond>>;

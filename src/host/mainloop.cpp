@@ -1,5 +1,6 @@
 #include "host/mainloop.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "host/keyboard.h"
@@ -10,9 +11,8 @@ namespace {
 
 using engine::Milliseconds;
 
-// Waking up costs more than a frame does. So while the screen stands still, frames run three at a time.
-constexpr Milliseconds stillAfter{100};
-constexpr Milliseconds extraSleepWhenStill{34};
+/// The longest sleep, well within what the frame clock makes up for after a stall.
+constexpr Milliseconds longestSleep{900};
 
 Milliseconds now() {
     return Milliseconds(SDL_GetTicks64());
@@ -29,25 +29,28 @@ void MainLoop::drawIfChanged() {
     if (list == shown_) return;
     renderer_.draw(list);
     shown_ = std::move(list);
-    lastDrawn_ = now();
 }
 
 void MainLoop::run() {
     while (!quitting_) {
         const bool hasEvents = sleep();
-        for (int due = clock_.takeDueFrames(now()); due > 0; --due) application_.runFrame();
+        const int due = clock_.takeDueFrames(now());
+        for (int frame = 0; frame < due; ++frame) application_.runFrame();
+        if (due > 0) hadInput_ = false;
         for (SDL_Event event; hasEvents && SDL_PollEvent(&event) != 0;) dispatch(event);
         drawIfChanged();
     }
 }
 
 bool MainLoop::sleep() const {
-    Milliseconds time = clock_.timeToNextFrame(now());
-    if (now() - lastDrawn_ > stillAfter) time += extraSleepWhenStill;
+    // The frames that the game says change nothing run together, on the wake that the next one is due.
+    const std::int64_t frames = hadInput_ ? 1 : application_.framesUntilDue();
+    const Milliseconds time = std::min(clock_.timeToFrame(now(), frames), longestSleep);
     return SDL_WaitEventTimeout(nullptr, static_cast<int>(time.count())) != 0;
 }
 
 void MainLoop::dispatch(const SDL_Event& event) {
+    hadInput_ = true;
     switch (event.type) {
         case SDL_QUIT: quitting_ = true; break;
         case SDL_WINDOWEVENT: changeWindow(event.window); break;
@@ -88,7 +91,10 @@ void MainLoop::changeWindow(const SDL_WindowEvent& change) {
     switch (change.event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED: device_.placeInputMethod(); [[fallthrough]];
         case SDL_WINDOWEVENT_DISPLAY_CHANGED:
-        case SDL_WINDOWEVENT_EXPOSED: shown_.reset(); break;
+        case SDL_WINDOWEVENT_EXPOSED:
+            shown_.reset();
+            renderer_.forgetShown();
+            break;
         case SDL_WINDOWEVENT_FOCUS_LOST: application_.handle(engine::TextComposed{}); break;
         default: break;
     }

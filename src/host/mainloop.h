@@ -24,7 +24,8 @@ public:
     void run();
 
 private:
-    /// Sleeps until frames are due or an event comes, and tells whether one came.
+    /// Sleeps until a frame is due in which something may happen, or an event comes, and tells whether one
+    /// came.
     [[nodiscard]] bool sleep() const;
     void dispatch(const SDL_Event& event);
     void pressKey(const SDL_Keysym& key);
@@ -38,7 +39,7 @@ private:
     const DesktopDevice& device_;
     FrameClock clock_;
     std::optional<engine::DrawList> shown_;  ///< None if the window has lost its contents.
-    engine::Milliseconds lastDrawn_{};
+    bool hadInput_ = false;                  ///< Since the last frame that ran.
     bool quitting_ = false;
 };
 

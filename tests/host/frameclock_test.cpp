@@ -2,19 +2,31 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
+
 namespace host {
 namespace {
 
 using namespace std::chrono_literals;
 
-TEST(FrameClock, EachSleepEndsWithOneFrameAndTheRateDoesNotDrift) {
-    engine::Milliseconds now = 5s;
-    FrameClock clock(now);
-    for (int frame = 0; frame < 600; ++frame) {
-        now += clock.timeToNextFrame(now);
-        ASSERT_EQ(clock.takeDueFrames(now), 1);
+TEST(FrameClock, EachSleepEndsWithTheFramesItWasForAndTheRateDoesNotDrift) {
+    for (const int frames : {1, 7}) {
+        engine::Milliseconds now = 5s;
+        FrameClock clock(now);
+        for (int sleep = 0; sleep < 60 * 10 / frames; ++sleep) {
+            now += clock.timeToFrame(now, frames);
+            ASSERT_EQ(clock.takeDueFrames(now), frames);
+        }
+        EXPECT_NEAR(static_cast<double>(now.count()), 15000, 1000.0 * frames / 60);
     }
-    EXPECT_EQ(now, 15s);
+}
+
+TEST(FrameClock, NeverSleepsLongerThanItMakesUpFor) {
+    engine::Milliseconds now = 0ms;
+    FrameClock clock(now);
+    now += clock.timeToFrame(now, std::numeric_limits<std::int64_t>::max());
+    EXPECT_EQ(clock.takeDueFrames(now), 60);
 }
 
 TEST(FrameClock, MakesUpForASlowFrameButNotForAStall) {

@@ -192,6 +192,40 @@ TEST_F(BrokenSoundTest, IsReportedOnceAndIsSilenceThatLastsOnlyIfItLoopsForever)
     }
 }
 
+TEST_F(BrokenSoundTest, UnheardSoundsDecodeNothingAndEndAfterTheLengthInTheirHeaders) {
+    // Sound data that no decoder would take, behind a sound header that is whole.
+    const std::string whole = readFile(fixtureFolder / "stereo.m4a");
+    const std::size_t middle = whole.size() / 2;
+    writeFile(folder / "garbled.m4a",
+              whole.substr(0, middle) + std::string(64, '\x7F') + whole.substr(middle + 64));
+    for (const std::string ending : {".ogg", ".m4a"}) {
+        SCOPED_TRACE(ending);
+        copy_file(fixtureFolder / ("stereo" + ending), folder / ("stereo" + ending),
+                  std::filesystem::copy_options::overwrite_existing);
+        Mixer mixer(folder);
+        std::int64_t played = 0;
+        mixer.play(3, "stereo" + ending, loopForever, 0ms);  // Opened while there was still a device.
+        mixer.playUnheard([&] { return played; });
+        EXPECT_EQ(countErrorLines([&] {
+                      mixer.play(1, "garbled.m4a", 1, 0ms);
+                      mixer.play(2, "stereo" + ending, 0, 0ms);
+                      mixer.fadeOut(3, 1s);
+                  }),
+                  0);
+        played = toneLength - 1;
+        EXPECT_TRUE(mixer.isActive(1));
+        EXPECT_TRUE(mixer.isActive(2));
+        played = toneLength;
+        EXPECT_FALSE(mixer.isActive(2));
+        played = 2 * toneLength - 1;
+        EXPECT_TRUE(mixer.isActive(1));
+        EXPECT_TRUE(mixer.isActive(3));
+        played = sampleRate;
+        EXPECT_FALSE(mixer.isActive(1));
+        EXPECT_FALSE(mixer.isActive(3)) << "faded out";
+    }
+}
+
 // This is for ThreadSanitizer to judge.
 TEST(Mixer, ChannelsMayBeUsedWhileAnotherThreadMixes) {
     Mixer mixer(fixtureFolder);

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <cstring>
 #include <vector>
 
 #include "fixtures.h"
@@ -46,8 +47,9 @@ Rect inkOf(const SDL_Surface& surface) {
 
 /// A renderer of `screen` into a window of another size.
 struct Canvas {
-    Canvas(const std::filesystem::path& dataFolder, engine::Size screen, SDL_Point window)
-        : surface(makeSurface(window.x, window.y)), renderer(*target, dataFolder, screen) {}
+    Canvas(const std::filesystem::path& dataFolder, engine::Size screen, SDL_Point window,
+           Renderer::Repaint repaint = Renderer::Repaint::whole)
+        : surface(makeSurface(window.x, window.y)), renderer(*target, dataFolder, screen, repaint) {}
 
     SurfaceHandle surface;
     RendererHandle target{SDL_CreateSoftwareRenderer(surface.get())};
@@ -144,6 +146,44 @@ TEST_F(RendererTest, TextFillsTheBoxThatWasMeasuredAtAnyScale) {
         EXPECT_NEAR(ink.left, 20 * scale, 2);
         EXPECT_NEAR(ink.left + ink.width, (20 + canvas.renderer.textWidth(text, 25.4)) * scale, 2);
         EXPECT_NEAR(ink.top + ink.height / 2, (30 + 25.4 / 2) * scale, 1);
+    }
+}
+
+// Each list changes the one before in another way: a sprite's frame, a fade, a caret, text that scrolls
+// within its clip, commands gone and added in the middle. Once every frame of the sheet has been shown
+// stretched, the sheet itself is let go, and a fade needs it back.
+TEST_F(RendererTest, RepaintingOnlyWhatChangedGivesWhatRepaintingAllGives) {
+    const Rect picture{20, 30, 300, 450};
+    const auto list = [&](int frame, double opacity, bool caret, double scroll, int extra) {
+        engine::DrawList drawn{.origin = {3, 5}};
+        drawn.commands.emplace_back(DrawRect{{0, 0, 540, 960}, {0.1, 0.1, 0.2}});
+        drawn.commands.emplace_back(
+            DrawImage{"img/menu.png", Rect{300.0 * frame, 0, 300, 450}, picture, opacity});
+        for (int line = 0; line < extra; ++line)
+            drawn.commands.emplace_back(DrawText{"and then", {40, 400.0 + 30 * line}, 24, engine::white});
+        drawn.commands.emplace_back(DrawText{
+            "Type here, or else", {scroll, 700}, 30, engine::white, opacity, Rect{30, 700, 300, 30}});
+        if (caret) drawn.commands.emplace_back(DrawRect{{400, 700, 3, 30}, engine::white});
+        drawn.commands.emplace_back(DrawText{"the end", {200, 900}, 24, engine::white});
+        return drawn;
+    };
+    const engine::DrawList lists[] = {
+        list(0, 1, true, 30, 0),    list(1, 1, true, 30, 0),  list(1, 0.5, false, 30, 2),
+        list(2, 0.5, false, 10, 1), list(2, 1, true, 10, 3),  list(3, 1, true, 10, 0),
+        list(3, 1, false, 10, 0),   list(0, 1, false, 10, 0), list(0, 0.5, false, 10, 0)};
+    for (const SDL_Point window : {SDL_Point{540, 960}, SDL_Point{613, 1000}}) {
+        SCOPED_TRACE(window.x);
+        Canvas partly(sourceFolder, {540, 960}, window, Renderer::Repaint::damaged);
+        partly.renderer.setFont("fnt/Courier Prime");
+        for (const engine::DrawList& drawn : lists) {
+            partly.renderer.draw(drawn);
+            Canvas wholly(sourceFolder, {540, 960}, window);
+            wholly.renderer.setFont("fnt/Courier Prime");
+            wholly.renderer.draw(drawn);
+            ASSERT_EQ(std::memcmp(partly.surface->pixels, wholly.surface->pixels,
+                                  static_cast<std::size_t>(window.y) * partly.surface->pitch),
+                      0);
+        }
     }
 }
 

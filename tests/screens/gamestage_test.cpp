@@ -103,6 +103,7 @@ TEST(Stage, KeysGoToOneFieldWhileScreensFadeAndOnlyADesktopKeepsTheKeyboard) {
         EXPECT_EQ(player.device().keyboardShown, keepsKeyboard);
 
         player.game().handle(engine::TextTyped{"half a line"});
+        player.wait(600ms);  // The new screen is coming out of black.
         EXPECT_THAT(player.textOnScreen(), Contains("half a line").Times(keepsKeyboard ? 1 : 0));
     }
 }

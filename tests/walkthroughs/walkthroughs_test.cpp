@@ -1,11 +1,14 @@
 // Each NAME.script here is typed into a new game, line by line, and must produce NAME.transcript.
 // After a change to the story, run with KELVARRE_REWRITE=1 and read the transcripts' diff.
 
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <regex>
 #include <sstream>
+#include <variant>
+#include <vector>
 
 #include "engine/textblock.h"
 #include "support/player.h"
@@ -98,6 +101,42 @@ TEST_P(Walkthrough, GivesItsTranscript) {
     std::ostringstream expected;
     expected << std::ifstream(file).rdbuf();
     EXPECT_EQ(expected.str(), scribe.transcript());
+}
+
+/// What shows: the commands that are not wholly transparent.
+std::vector<engine::DrawCommand> visible(const engine::DrawList& list) {
+    std::vector<engine::DrawCommand> shown;
+    for (const engine::DrawCommand& command : list.commands) {
+        if (std::visit([](const auto& item) { return item.opacity > 0; }, command)) shown.push_back(command);
+    }
+    return shown;
+}
+
+// The host sleeps through the frames that the game says change nothing, and runs them together when the next
+// one is due: were one of them to change the screen, it would show late.
+TEST_P(Walkthrough, NoFrameThatTheGameCallsQuietChangesTheScreen) {
+    Player player;
+    const auto playFor = [&](int frames) {
+        while (frames > 0) {
+            const std::int64_t due = player.game().framesUntilDue();
+            ASSERT_GE(due, 1);
+            const auto before = visible(player.game().drawList());
+            for (std::int64_t quiet = 1; quiet < due && frames > 1; ++quiet, --frames) {
+                player.runFrame();
+                ASSERT_EQ(visible(player.game().drawList()), before)
+                    << "at " << player.state().clock.now().count() << " ms, in " << player.screen();
+            }
+            player.runFrame();
+            --frames;
+        }
+    };
+    std::ifstream script(folder / (GetParam() + ".script"));
+    for (std::string line; std::getline(script, line);) {
+        if (line.empty() || line.starts_with('#')) continue;
+        player.type(line == "<the digits read so far>" ? player.gameTable().safeCode : line);
+        playFor(60);
+        for (int waited = 0; !player.canType() && waited < 20; ++waited) playFor(60);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Story, Walkthrough, testing::ValuesIn(walkthroughNames()),

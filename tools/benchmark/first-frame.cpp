@@ -64,9 +64,15 @@ int waitFor(pid_t child) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
+/// A window may go between the look at the list and the look at the window, as a program's first windows do.
+int ignoreError(Display* /*display*/, XErrorEvent* /*error*/) {
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    XSetErrorHandler(ignoreError);
     Display* display = XOpenDisplay(nullptr);
     if (argc < 2 || display == nullptr) {
         std::fputs("usage: kelvarre-first-frame COMMAND [ARGUMENT...], on an X display\n", stderr);

@@ -86,7 +86,9 @@ struct Host {
     host::Window window{"Kelvarre", dataFolder / "img/icon.png"};
     TimedStorage storage{userFolder()};
     SeededDevice device{window};
-    host::Renderer renderer{window.renderer(), dataFolder, window.screenSize()};
+    host::Renderer renderer{
+        window.renderer(), dataFolder, window.screenSize(),
+        window.drawsOnWindowPixels() ? host::Renderer::Repaint::damaged : host::Renderer::Repaint::whole};
     host::Mixer mixer{dataFolder};
     host::NoGamesService gamesService;
 

@@ -63,6 +63,14 @@ public:
         nextPacket_ = 0;
     }
 
+    [[nodiscard]] std::uint64_t length() const override {
+        // The first packet gives no frames.
+        const std::uint64_t start = std::max<std::uint64_t>(track_.start, framesPerPacket);
+        const std::uint64_t end =
+            std::min<std::uint64_t>(track_.end, track_.packets.size() * framesPerPacket);
+        return end > start ? end - start : 0;
+    }
+
 private:
     /// Fills `frames_` and tells how many there are: none from the first packet, which only primes the codec.
     std::size_t decodePacket(AacTrack::Packet packet) {

@@ -37,6 +37,9 @@ public:
     /// The next frames, valid until the next call; none at the end. An encoder's padding is left out.
     [[nodiscard]] virtual std::span<const Frame> decode() = 0;
     virtual void rewind() = 0;
+
+    /// The number of frames that decode() gives from the start to the end, as the file's header says.
+    [[nodiscard]] virtual std::uint64_t length() const = 0;
 };
 
 [[nodiscard]] std::unique_ptr<Decoder> openOgg(const std::filesystem::path& file);

@@ -24,6 +24,7 @@ Mixer::Mixer(std::filesystem::path dataFolder) : dataFolder_(std::move(dataFolde
 
 int Mixer::findFreeChannel() const {
     const std::scoped_lock lock(mutex_);
+    catchUp();
     for (int channel = 1; channel <= channelCount; ++channel) {
         if (!channels_[channel - 1].stream) return channel;
     }
@@ -32,7 +33,9 @@ int Mixer::findFreeChannel() const {
 
 void Mixer::play(int channel, const std::string& file, int loopCount, Milliseconds fadeIn) {
     const std::filesystem::path path = dataFolder_ / system::pathFromUtf8(file);
-    replaceStream(channel, hasFailedBefore(path) ? Stream::failed(loopCount) : Stream(path, loopCount),
+    const auto hearing = isUnheard() ? Stream::Hearing::unheard : Stream::Hearing::heard;
+    replaceStream(channel,
+                  hasFailedBefore(path) ? Stream::failed(loopCount) : Stream(path, loopCount, hearing),
                   fadeIn);
 }
 
@@ -42,27 +45,32 @@ void Mixer::stop(int channel) {
 
 bool Mixer::isActive(int channel) const {
     const std::scoped_lock lock(mutex_);
+    catchUp();
     return channels_.at(channel - 1).isActive();
 }
 
 void Mixer::setVolume(int channel, double volume) {
     const std::scoped_lock lock(mutex_);
+    catchUp();
     channels_.at(channel - 1).volume = Ramp(volume);
 }
 
 double Mixer::volume(int channel) const {
     const std::scoped_lock lock(mutex_);
+    catchUp();
     return channels_.at(channel - 1).volume.level();
 }
 
 void Mixer::fadeTo(int channel, double volume, Milliseconds time) {
     const std::scoped_lock lock(mutex_);
+    catchUp();
     Ramp& ramp = channels_.at(channel - 1).volume;
     if (ramp.target() != volume) ramp.headFor(volume, time);
 }
 
 void Mixer::fadeOut(int channel, Milliseconds time) {
     const std::scoped_lock lock(mutex_);
+    catchUp();
     channels_.at(channel - 1).envelope.headFor(0, time);
 }
 
@@ -75,6 +83,28 @@ void Mixer::mix(std::span<Frame> output) {
     }
 }
 
+void Mixer::playUnheard(FrameCounter played) {
+    const std::scoped_lock lock(mutex_);
+    unheardAt_ = played();
+    unheardPlayed_ = std::move(played);
+}
+
+bool Mixer::isUnheard() const {
+    const std::scoped_lock lock(mutex_);
+    return static_cast<bool>(unheardPlayed_);
+}
+
+void Mixer::catchUp() const {
+    if (!unheardPlayed_) return;
+    const std::int64_t now = unheardPlayed_();
+    const std::int64_t frames = std::max<std::int64_t>(now - std::exchange(unheardAt_, now), 0);
+    for (Channel& channel : channels_) {
+        if (channel.isActive()) channel.stream->skip(frames);
+        channel.volume.advance(frames);
+        channel.envelope.advance(frames);
+    }
+}
+
 bool Mixer::hasFailedBefore(const std::filesystem::path& file) const {
     const std::scoped_lock lock(mutex_);
     return failedFiles_.contains(file) || std::ranges::any_of(channels_, [&](const Channel& channel) {
@@ -84,6 +114,7 @@ bool Mixer::hasFailedBefore(const std::filesystem::path& file) const {
 
 void Mixer::replaceStream(int channel, std::optional<Stream> stream, Milliseconds fadeIn) {
     const std::scoped_lock lock(mutex_);
+    catchUp();
     Channel& replaced = channels_.at(channel - 1);
     replaced.stream.swap(stream);  // The old stream is closed with the parameter, after the lock is gone.
     replaced.envelope = Ramp(0);

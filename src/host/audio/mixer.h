@@ -1,7 +1,9 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <set>
@@ -35,6 +37,13 @@ public:
     /// Fills `output` with the next frames. A sum that would be too loud is turned down, not clipped.
     void mix(std::span<Frame> output);
 
+    /// Counts the frames played since some moment.
+    using FrameCounter = std::function<std::int64_t()>;
+
+    /// For when there is no sound device: from now on nothing is decoded, and no one calls mix(). Sounds
+    /// end after the length that their files' headers give, counted by `played`.
+    void playUnheard(FrameCounter played);
+
 private:
     struct Sum {
         double left = 0;
@@ -53,14 +62,20 @@ private:
     [[nodiscard]] bool hasFailedBefore(const std::filesystem::path& file) const;
     void replaceStream(int channel, std::optional<Stream> stream, engine::Milliseconds fadeIn);
     void mixBlock(std::span<Frame> output);
+    [[nodiscard]] bool isUnheard() const;
+    /// Moves the channels on by the frames played unheard since the last call. Needs the lock.
+    void catchUp() const;
     Frame limit(Sum sum);
 
     const std::filesystem::path dataFolder_;
     mutable std::mutex mutex_;  ///< Guards all below. The game never holds it while it waits for a file.
-    std::array<Channel, channelCount> channels_;
-    std::set<std::filesystem::path> failedFiles_;  ///< Of streams that no channel holds any more.
+    mutable std::array<Channel, channelCount> channels_;  ///< Moved on by catchUp(), also when asked.
+    std::set<std::filesystem::path> failedFiles_;         ///< Of streams that no channel holds any more.
     std::array<Sum, 256> sums_;
     double limiterGain_ = 1;
+    FrameCounter unheardPlayed_;  ///< Set while the mixer plays unheard.
+    mutable std::int64_t unheardAt_ =
+        0;  ///< What `unheardPlayed_` said when the channels were last moved on.
 };
 
 }  // namespace host

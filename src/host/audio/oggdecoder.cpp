@@ -78,6 +78,11 @@ public:
         if (ov_pcm_seek(file_.get(), 0) != 0) throw SoundError("it is damaged");
     }
 
+    [[nodiscard]] std::uint64_t length() const override {
+        const ogg_int64_t total = ov_pcm_total(file_.get(), -1);
+        return total > 0 ? static_cast<std::uint64_t>(total) : 0;
+    }
+
 private:
     OggVorbis_File state_{};
     Handle<OggVorbis_File, ov_clear> file_;

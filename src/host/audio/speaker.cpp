@@ -1,6 +1,10 @@
 #include "host/audio/speaker.h"
 
+#include <chrono>
 #include <cstddef>
+#include <cstdint>
+#include <ratio>
+#include <string_view>
 
 #include "host/console.h"
 #include "host/sdl.h"
@@ -15,10 +19,14 @@ void fillBuffer(void* mixer, Uint8* buffer, int size) {
         {reinterpret_cast<Frame*>(buffer), static_cast<std::size_t>(size) / sizeof(Frame)});
 }
 
-/// Gives 0 on failure. A null `driver` is the system's own.
-SDL_AudioDeviceID openDevice(const char* driver, Mixer& mixer) {
+/// Gives 0 on failure, and for SDL's driver that only throws the sound away.
+SDL_AudioDeviceID openDevice(Mixer& mixer) {
     const MutedErrors muted;  // The system's sound libraries have much to say about a missing device.
-    if (SDL_AudioInit(driver) != 0) return 0;
+    if (SDL_AudioInit(nullptr) != 0) return 0;
+    if (std::string_view(SDL_GetCurrentAudioDriver()) == "dummy") {
+        SDL_SetError("the sound driver is SDL's dummy");
+        return 0;
+    }
     const SDL_AudioSpec format{.freq = sampleRate,
                                .format = AUDIO_S16SYS,
                                .channels = 2,
@@ -30,12 +38,16 @@ SDL_AudioDeviceID openDevice(const char* driver, Mixer& mixer) {
 
 }  // namespace
 
-Speaker::Speaker(Mixer& mixer) : device_(openDevice(nullptr, mixer)) {
-    if (device_ == 0) {
-        printErrorLine(sdlError("Playing without sound").what());
-        device_ = openDevice("dummy", mixer);
+Speaker::Speaker(Mixer& mixer) : device_(openDevice(mixer)) {
+    if (device_ != 0) {
+        SDL_PauseAudioDevice(device_, 0);
+        return;
     }
-    SDL_PauseAudioDevice(device_, 0);
+    printErrorLine(sdlError("Playing without sound").what());
+    using AudioFrames = std::chrono::duration<std::int64_t, std::ratio<1, sampleRate>>;
+    mixer.playUnheard([start = std::chrono::steady_clock::now()] {
+        return std::chrono::duration_cast<AudioFrames>(std::chrono::steady_clock::now() - start).count();
+    });
 }
 
 Speaker::~Speaker() {

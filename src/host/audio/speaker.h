@@ -8,8 +8,8 @@ namespace host {
 
 /// Plays a mixer on the sound device, from a thread of its own, for as long as it exists.
 ///
-/// Where there is no device it says so on standard error, and runs the mixer unheard so that sounds still
-/// end.
+/// Where there is no device it says so on standard error, and plays the mixer unheard, which decodes
+/// nothing, so that sounds still end.
 class Speaker {
 public:
     explicit Speaker(Mixer& mixer);

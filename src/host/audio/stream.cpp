@@ -9,17 +9,40 @@
 
 namespace host {
 
-Stream::Stream(std::filesystem::path file, int loopCount) : file_(std::move(file)), loopsLeft_(loopCount) {
+Stream::Stream(std::filesystem::path file, int loopCount, Hearing hearing)
+    : file_(std::move(file)), loopsLeft_(loopCount) {
     try {
         decoder_ = openSound(file_);
-        decoded_ = decodeStart();
+        if (hearing == Hearing::heard) {
+            decoded_ = decodeStart();
+        } else if (decoder_->length() == 0) {
+            throw SoundError("it holds no sound");
+        } else {
+            unheardAt_ = 0;
+        }
     } catch (const SoundError& error) {
         fail(error);
     }
 }
 
+void Stream::skip(std::uint64_t frames) {
+    if (hasFailed() || isPlayedOut_) return;
+    if (!unheardAt_) unheardAt_ = 0;  // Opened before the sound device went, it is heard no more.
+    const std::uint64_t length = decoder_->length();
+    *unheardAt_ += frames;
+    while (*unheardAt_ >= length && !isPlayedOut_) {
+        if (loopsLeft_ == 0) {
+            isPlayedOut_ = true;
+        } else {
+            if (loopsLeft_ > 0) --loopsLeft_;
+            // A stream that loops forever need not count its passes.
+            *unheardAt_ = loopsLeft_ < 0 ? *unheardAt_ % length : *unheardAt_ - length;
+        }
+    }
+}
+
 std::span<const Frame> Stream::take(std::size_t limit) {
-    if (hasFailed() || isPlayedOut_) return {};
+    if (hasFailed() || isPlayedOut_ || unheardAt_) return {};
     try {
         if (decoded_.empty()) decoded_ = decode();
     } catch (const SoundError& error) {

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <span>
 
 #include "host/audio/decoder.h"
@@ -15,7 +17,10 @@ namespace host {
 /// stream loops forever.
 class Stream {
 public:
-    Stream(std::filesystem::path file, int loopCount);
+    /// An unheard stream reads only the file's header, and take() gives nothing: skip() moves it on.
+    enum class Hearing { heard, unheard };
+
+    Stream(std::filesystem::path file, int loopCount, Hearing hearing = Hearing::heard);
 
     /// A stream for a file that has failed before. It neither reads nor reports anything.
     static Stream failed(int loopCount) { return Stream(loopCount); }
@@ -26,6 +31,9 @@ public:
     [[nodiscard]] const std::filesystem::path& file() const { return file_; }
     [[nodiscard]] bool hasFailed() const { return decoder_ == nullptr; }
     [[nodiscard]] bool hasEnded() const;
+
+    /// Moves the stream on by that many frames, as if they had been taken, and makes it unheard.
+    void skip(std::uint64_t frames);
 
 private:
     explicit Stream(int loopCount) : loopsLeft_(loopCount) {}
@@ -39,6 +47,7 @@ private:
     std::unique_ptr<Decoder> decoder_;
     std::span<const Frame> decoded_;  ///< What has not been taken yet.
     bool isPlayedOut_ = false;
+    std::optional<std::uint64_t> unheardAt_;  ///< Frames into the current pass, for an unheard stream.
 };
 
 }  // namespace host

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -11,8 +12,13 @@
 namespace host {
 
 struct Image {
-    TextureHandle texture;
+    TextureHandle
+        texture;  ///< Null once every frame of a sheet has been stretched: see ImageCache::texture().
     bool isOpaque = true;
+    SDL_Point size{};
+    /// Parts of an opaque image already stretched to the size they are shown at, by where they are in it.
+    std::map<std::array<int, 4>, TextureHandle> stretched;
+    SDL_Point stretchedSize{};
 };
 
 /// The decoded images of the list that is being drawn, for one renderer.
@@ -26,13 +32,24 @@ public:
     /// An image of the prepared list, or null if its file cannot be read.
     [[nodiscard]] const Image* find(const std::string& file) const;
 
+    /// The texture of an image that find() gives, decoded again if it was let go.
+    [[nodiscard]] SDL_Texture* texture(const std::string& file);
+
+    /// A part of an opaque image of the prepared list stretched to `size` without smoothing, made the first
+    /// time it is asked for; or null if it cannot be made. Copied as it is, it shows the same pixels as the
+    /// part itself stretched, for less work. Once the parts cover the whole image, the image itself is let
+    /// go, as it takes as much memory again.
+    [[nodiscard]] SDL_Texture* stretched(const std::string& file, SDL_Rect part, SDL_Point size);
+
 private:
     void load(const std::string& file);
+    [[nodiscard]] TextureHandle decode(const std::string& file, bool& isOpaque) const;
 
     SDL_Renderer& renderer_;
     std::filesystem::path dataFolder_;
     std::map<std::string, Image> images_;
     std::set<std::string> brokenFiles_;
+    Uint32 opaqueFormat_;  ///< Of the textures of opaque pictures.
 };
 
 }  // namespace host

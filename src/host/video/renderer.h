@@ -15,7 +15,12 @@ namespace host {
 /// Draws the game's screen as large as it goes on a target of any size, with black bars around it.
 class Renderer : public engine::Graphics {
 public:
-    Renderer(SDL_Renderer& target, const std::filesystem::path& dataFolder, engine::Size screenSize);
+    /// How much of the target a list is drawn on. Only a target that keeps its pixels from one list to the
+    /// next, as a software renderer's does, may take `damaged`, and it shows only that part of a window.
+    enum class Repaint { whole, damaged };
+
+    Renderer(SDL_Renderer& target, const std::filesystem::path& dataFolder, engine::Size screenSize,
+             Repaint repaint = Repaint::whole);
 
     void setTextureFilter(engine::TextureFilter filter) override;
     void setFont(std::string_view font) override;
@@ -24,7 +29,15 @@ public:
     [[nodiscard]] double textWidth(std::string_view text, double fontSize) const override;
     void draw(const engine::DrawList& list) override;
 
+    /// The next list is drawn whole, for a target that has lost its pixels.
+    void forgetShown() { shown_.reset(); }
+
 private:
+    /// The part of the target where the commands that differ from the list shown lie, or all of it.
+    [[nodiscard]] SDL_Rect damageBy(const engine::DrawList& list, SDL_Point targetSize) const;
+    [[nodiscard]] SDL_Rect pixelsOf(const engine::DrawCommand& command, const View& view) const;
+    void present(const SDL_Rect& damage, bool isWhole);
+
     void paint(const engine::DrawRect& rect, const View& view);
     void paint(const engine::DrawImage& image, const View& view);
     void paint(const engine::DrawText& text, const View& view);
@@ -32,7 +45,12 @@ private:
     SDL_Renderer& target_;
     std::filesystem::path dataFolder_;
     engine::Size screenSize_;
+    Repaint repaint_;
+    std::optional<engine::DrawList> shown_;  ///< With `damaged`, the list that the target shows.
+    SDL_Point shownSize_{};
     SDL_Rect screenPixels_{};  ///< The part of the target between the bars.
+    SDL_Rect clip_{};          ///< The part that is being drawn.
+    bool drawsWhole_ = true;
     SDL_ScaleMode scaleMode_ = SDL_ScaleModeNearest;
     ImageCache images_;
     std::optional<Font> font_;

@@ -100,6 +100,11 @@ Window::Window(const std::string& title, const std::filesystem::path& icon) : li
     screenSize_ = {std::floor(preferred.x * density), std::ceil(preferred.y * density)};
 }
 
+bool Window::drawsOnWindowPixels() const {
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(renderer_.get(), &info) == 0 && std::string_view(info.name) == "software";
+}
+
 View Window::view() const {
     return View::fitting(screenSize_, size());
 }

@@ -21,6 +21,9 @@ public:
 
     [[nodiscard]] SDL_Renderer& renderer() const { return *renderer_; }
 
+    /// Whether the renderer draws in software on the window's own pixels, which stay from frame to frame.
+    [[nodiscard]] bool drawsOnWindowPixels() const;
+
     /// The game's screen in pixels. It stays when the window is resized.
     [[nodiscard]] engine::Size screenSize() const { return screenSize_; }
 
