@@ -151,7 +151,8 @@ TEST_F(RendererTest, TextFillsTheBoxThatWasMeasuredAtAnyScale) {
 
 // Each list changes the one before in another way: a sprite's frame, a fade, a caret, text that scrolls
 // within its clip, commands gone and added in the middle. Once every frame of the sheet has been shown
-// stretched, the sheet itself is let go, and a fade needs it back.
+// stretched, the sheet itself is let go, and a fade needs it back; and a frame that follows another is
+// repainted only where the two differ.
 TEST_F(RendererTest, RepaintingOnlyWhatChangedGivesWhatRepaintingAllGives) {
     const Rect picture{20, 30, 300, 450};
     const auto list = [&](int frame, double opacity, bool caret, double scroll, int extra) {
@@ -170,7 +171,9 @@ TEST_F(RendererTest, RepaintingOnlyWhatChangedGivesWhatRepaintingAllGives) {
     const engine::DrawList lists[] = {
         list(0, 1, true, 30, 0),    list(1, 1, true, 30, 0),  list(1, 0.5, false, 30, 2),
         list(2, 0.5, false, 10, 1), list(2, 1, true, 10, 3),  list(3, 1, true, 10, 0),
-        list(3, 1, false, 10, 0),   list(0, 1, false, 10, 0), list(0, 0.5, false, 10, 0)};
+        list(3, 1, false, 10, 0),   list(0, 1, false, 10, 0), list(1, 1, false, 10, 0),
+        list(2, 1, false, 10, 0),   list(3, 1, true, 10, 0),  list(0, 1, true, 10, 0),
+        list(1, 1, true, 10, 0),    list(3, 1, true, 10, 0),  list(0, 0.5, false, 10, 0)};
     for (const SDL_Point window : {SDL_Point{540, 960}, SDL_Point{613, 1000}}) {
         SCOPED_TRACE(window.x);
         Canvas partly(sourceFolder, {540, 960}, window, Renderer::Repaint::damaged);

@@ -1,5 +1,8 @@
 #include "host/video/imagecache.h"
 
+#include <algorithm>
+#include <cstring>
+#include <optional>
 #include <stdexcept>
 #include <string_view>
 #include <utility>
@@ -38,6 +41,47 @@ Uint32 opaqueFormatFor(SDL_Renderer& renderer) {
     return isPlain ? format : Uint32{trueColor};
 }
 
+std::array<int, 4> keyOf(SDL_Rect part) {
+    return {part.x, part.y, part.w, part.h};
+}
+
+/// The tiles of two pictures of one size and format where any pixel differs, as rectangles: tiles side by
+/// side in a band of rows make one, and so do those of bands one under another that span the same columns.
+std::vector<SDL_Rect> differingTiles(const Uint8* first, const Uint8* second, int pitch, SDL_Point size) {
+    constexpr int side = 16;
+    constexpr int bytesPerPixel = 4;
+    std::vector<SDL_Rect> found;
+    for (int top = 0; top < size.y; top += side) {
+        const int height = std::min(side, size.y - top);
+        std::vector<SDL_Rect> band;
+        for (int left = 0; left < size.x; left += side) {
+            const int width = std::min(side, size.x - left);
+            bool differs = false;
+            for (int y = top; y < top + height && !differs; ++y) {
+                const std::size_t start = static_cast<std::size_t>(y) * pitch + left * bytesPerPixel;
+                differs = std::memcmp(first + start, second + start, width * bytesPerPixel) != 0;
+            }
+            if (!differs) continue;
+            if (!band.empty() && band.back().x + band.back().w == left) {
+                band.back().w += width;
+            } else {
+                band.push_back({left, top, width, height});
+            }
+        }
+        for (const SDL_Rect& run : band) {
+            const auto above = std::find_if(found.begin(), found.end(), [&](const SDL_Rect& made) {
+                return made.x == run.x && made.w == run.w && made.y + made.h == top;
+            });
+            if (above != found.end()) {
+                above->h += height;
+            } else {
+                found.push_back(run);
+            }
+        }
+    }
+    return found;
+}
+
 }  // namespace
 
 ImageCache::ImageCache(SDL_Renderer& renderer, std::filesystem::path dataFolder)
@@ -65,9 +109,10 @@ SDL_Texture* ImageCache::stretched(const std::string& file, SDL_Rect part, SDL_P
     Image& image = found->second;
     if (image.stretchedSize.x != size.x || image.stretchedSize.y != size.y) {
         image.stretched.clear();  // The window has another size.
+        image.differences.clear();
         image.stretchedSize = size;
     }
-    const std::array<int, 4> key{part.x, part.y, part.w, part.h};
+    const std::array<int, 4> key = keyOf(part);
     if (const auto made = image.stretched.find(key); made != image.stretched.end()) return made->second.get();
 
     SDL_Texture* sheet = texture(file);
@@ -99,6 +144,40 @@ SDL_Texture* ImageCache::stretched(const std::string& file, SDL_Rect part, SDL_P
         covered += where[1] == 0 && where[3] == height ? where[2] : width;
     if (covered == width) image.texture.reset();
     return made;
+}
+
+const std::vector<SDL_Rect>* ImageCache::differences(const std::string& file, SDL_Rect from, SDL_Rect to,
+                                                     SDL_Point size) {
+    const auto found = images_.find(file);
+    if (found == images_.end()) return nullptr;
+    Image& image = found->second;
+    if (image.stretchedSize.x != size.x || image.stretchedSize.y != size.y) return nullptr;
+    const auto key = std::pair(keyOf(from), keyOf(to));
+    if (const auto known = image.differences.find(key); known != image.differences.end())
+        return &known->second;
+    const auto first = image.stretched.find(key.first);
+    const auto second = image.stretched.find(key.second);
+    if (first == image.stretched.end() || second == image.stretched.end()) return nullptr;
+
+    Uint32 format = 0;
+    SDL_QueryTexture(first->second.get(), &format, nullptr, nullptr, nullptr);
+    if (SDL_BYTESPERPIXEL(format) != 4) return nullptr;
+    void* firstPixels = nullptr;
+    void* secondPixels = nullptr;
+    int firstPitch = 0;
+    int secondPitch = 0;
+    if (SDL_LockTexture(first->second.get(), nullptr, &firstPixels, &firstPitch) != 0) return nullptr;
+    std::optional<std::vector<SDL_Rect>> tiles;
+    if (SDL_LockTexture(second->second.get(), nullptr, &secondPixels, &secondPitch) == 0) {
+        if (firstPitch == secondPitch) {
+            tiles = differingTiles(static_cast<const Uint8*>(firstPixels),
+                                   static_cast<const Uint8*>(secondPixels), firstPitch, size);
+        }
+        SDL_UnlockTexture(second->second.get());
+    }
+    SDL_UnlockTexture(first->second.get());
+    if (!tiles) return nullptr;
+    return &image.differences.emplace(key, std::move(*tiles)).first->second;
 }
 
 TextureHandle ImageCache::decode(const std::string& file, bool& isOpaque) const {

@@ -5,6 +5,8 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/graphics.h"
 #include "host/sdl.h"
@@ -19,6 +21,8 @@ struct Image {
     /// Parts of an opaque image already stretched to the size they are shown at, by where they are in it.
     std::map<std::array<int, 4>, TextureHandle> stretched;
     SDL_Point stretchedSize{};
+    /// Where two stretched parts differ, by the pair of parts.
+    std::map<std::pair<std::array<int, 4>, std::array<int, 4>>, std::vector<SDL_Rect>> differences;
 };
 
 /// The decoded images of the list that is being drawn, for one renderer.
@@ -40,6 +44,11 @@ public:
     /// part itself stretched, for less work. Once the parts cover the whole image, the image itself is let
     /// go, as it takes as much memory again.
     [[nodiscard]] SDL_Texture* stretched(const std::string& file, SDL_Rect part, SDL_Point size);
+
+    /// Where the stretched copies of two parts of an image, made by stretched() at `size`, differ: a few
+    /// rectangles in the copies' pixels. Null unless both copies have been made.
+    [[nodiscard]] const std::vector<SDL_Rect>* differences(const std::string& file, SDL_Rect from,
+                                                           SDL_Rect to, SDL_Point size);
 
 private:
     void load(const std::string& file);

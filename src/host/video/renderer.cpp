@@ -51,48 +51,67 @@ void Renderer::draw(const engine::DrawList& list) {
     SDL_GetRendererOutputSize(&target_, &targetSize.x, &targetSize.y);
     const View screen = View::fitting(screenSize_, targetSize);
     screenPixels_ = screen.edgesOf({0, 0, screenSize_.width, screenSize_.height});
+    const View content = screen.from(list.origin);
 
-    const SDL_Rect damage = damageBy(list, targetSize);
-    const bool isWhole = damage.w == targetSize.x && damage.h == targetSize.y;
-    if (SDL_RectEmpty(&damage) == SDL_FALSE) {
+    findDamage(list, targetSize);
+    const bool isWhole = damage_.size() == 1 && damage_[0].w == targetSize.x && damage_[0].h == targetSize.y;
+    drawsWhole_ = isWhole;
+    reaches_.clear();
+    if (!isWhole) {
+        for (const auto& command : list.commands) reaches_.push_back(pixelsOf(command, content));
+    }
+    for (const SDL_Rect& damage : damage_) {
         SDL_SetRenderDrawColor(&target_, 0, 0, 0, SDL_ALPHA_OPAQUE);
         SDL_SetRenderDrawBlendMode(&target_, SDL_BLENDMODE_NONE);
-        drawsWhole_ = isWhole;
         if (isWhole) {
+            SDL_RenderSetClipRect(&target_, nullptr);
             SDL_RenderClear(&target_);
             clip_ = screenPixels_;
         } else {
             SDL_RenderSetClipRect(&target_, nullptr);
             SDL_RenderFillRect(&target_, &damage);
-            SDL_IntersectRect(&damage, &screenPixels_, &clip_);
+            if (SDL_IntersectRect(&damage, &screenPixels_, &clip_) == SDL_FALSE) continue;
         }
         SDL_RenderSetClipRect(&target_, &clip_);
-        const View content = screen.from(list.origin);
-        for (const auto& command : list.commands) {
+        for (std::size_t index = 0; index < list.commands.size(); ++index) {
             // What cannot reach the part that is drawn would only cost the renderer its time.
-            const SDL_Rect reach = pixelsOf(command, content);
-            if (!isWhole && SDL_HasIntersection(&reach, &clip_) == SDL_FALSE) continue;
+            if (!isWhole && SDL_HasIntersection(&reaches_[index], &clip_) == SDL_FALSE) continue;
             std::visit(
                 [&](const auto& item) {
                     if (item.opacity > 0) paint(item, content);
                 },
-                command);
+                list.commands[index]);
         }
     }
-    present(damage, isWhole);
+    present(isWhole);
     if (repaint_ == Repaint::damaged) {
         shown_ = list;
         shownSize_ = targetSize;
     }
 }
 
-SDL_Rect Renderer::damageBy(const engine::DrawList& list, SDL_Point targetSize) const {
+void Renderer::findDamage(const engine::DrawList& list, SDL_Point targetSize) {
     const SDL_Rect whole{0, 0, targetSize.x, targetSize.y};
+    damage_.clear();
     if (!shown_ || shownSize_.x != targetSize.x || shownSize_.y != targetSize.y ||
-        shown_->origin != list.origin)
-        return whole;
+        shown_->origin != list.origin) {
+        damage_.push_back(whole);
+        return;
+    }
 
     const View content = View::fitting(screenSize_, targetSize).from(list.origin);
+    // What lies between the start and the end that the lists have in common has changed, and only that:
+    // a caret that comes or goes moves no other command.
+    const std::vector<engine::DrawCommand>& old = shown_->commands;
+    const std::vector<engine::DrawCommand>& now = list.commands;
+    const auto start = std::mismatch(old.begin(), old.end(), now.begin(), now.end()).first - old.begin();
+    const auto end = std::mismatch(old.rbegin(), old.rend() - start, now.rbegin(), now.rend() - start).first -
+                     old.rbegin();
+    const auto changed = static_cast<std::ptrdiff_t>(old.size()) - start - end;
+    if (changed == 1 && static_cast<std::ptrdiff_t>(now.size()) - start - end == 1 &&
+        addFrameChange(old[start], now[start], content, whole))
+        return;
+
     SDL_Rect damage{};
     const auto add = [&](const engine::DrawCommand& command) {
         const SDL_Rect pixels = pixelsOf(command, content);
@@ -102,18 +121,32 @@ SDL_Rect Renderer::damageBy(const engine::DrawList& list, SDL_Point targetSize) 
             SDL_UnionRect(&damage, &pixels, &damage);
         }
     };
-    // What lies between the start and the end that the lists have in common has changed, and only that:
-    // a caret that comes or goes moves no other command.
-    const std::vector<engine::DrawCommand>& old = shown_->commands;
-    const std::vector<engine::DrawCommand>& now = list.commands;
-    const auto start = std::mismatch(old.begin(), old.end(), now.begin(), now.end()).first - old.begin();
-    const auto end = std::mismatch(old.rbegin(), old.rend() - start, now.rbegin(), now.rend() - start).first -
-                     old.rbegin();
     std::for_each(old.begin() + start, old.end() - end, add);
     std::for_each(now.begin() + start, now.end() - end, add);
     SDL_Rect within{};
-    SDL_IntersectRect(&damage, &whole, &within);
-    return within;
+    if (SDL_IntersectRect(&damage, &whole, &within) == SDL_TRUE) damage_.push_back(within);
+}
+
+bool Renderer::addFrameChange(const engine::DrawCommand& before, const engine::DrawCommand& after,
+                              const View& view, const SDL_Rect& whole) {
+    // A sprite's next frame of an opaque sheet, shown from the stretched copies of both: only the pixels
+    // where the copies differ change.
+    const auto* old = std::get_if<engine::DrawImage>(&before);
+    const auto* now = std::get_if<engine::DrawImage>(&after);
+    if (old == nullptr || now == nullptr || old->file != now->file || old->area != now->area ||
+        old->opacity < 1 || now->opacity < 1 || !old->frame || !now->frame ||
+        scaleMode_ != SDL_ScaleModeNearest)
+        return false;
+    const SDL_Rect area = view.boxOf(now->area);
+    const std::vector<SDL_Rect>* differences = images_.differences(
+        now->file, View{}.edgesOf(*old->frame), View{}.edgesOf(*now->frame), {area.w, area.h});
+    if (differences == nullptr) return false;
+    for (const SDL_Rect& difference : *differences) {
+        const SDL_Rect pixels{area.x + difference.x, area.y + difference.y, difference.w, difference.h};
+        SDL_Rect within{};
+        if (SDL_IntersectRect(&pixels, &whole, &within) == SDL_TRUE) damage_.push_back(within);
+    }
+    return true;
 }
 
 /// Where a command may leave its mark, with a margin for rounding, scaling and the letters' overhang. A line
@@ -138,16 +171,16 @@ SDL_Rect Renderer::pixelsOf(const engine::DrawCommand& command, const View& view
     return pixels;
 }
 
-void Renderer::present(const SDL_Rect& damage, bool isWhole) {
+void Renderer::present(bool isWhole) {
     SDL_Window* window = SDL_RenderGetWindow(&target_);
     if (repaint_ == Repaint::whole || isWhole || window == nullptr) {
         SDL_RenderPresent(&target_);
         return;
     }
     // The software renderer draws on the window's own surface; showing a part of it is enough.
-    if (SDL_RectEmpty(&damage) == SDL_TRUE) return;
+    if (damage_.empty()) return;
     SDL_RenderFlush(&target_);
-    SDL_UpdateWindowSurfaceRects(window, &damage, 1);
+    SDL_UpdateWindowSurfaceRects(window, damage_.data(), static_cast<int>(damage_.size()));
 }
 
 void Renderer::paint(const engine::DrawRect& rect, const View& view) {

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "engine/graphics.h"
 #include "host/sdl.h"
@@ -33,10 +34,14 @@ public:
     void forgetShown() { shown_.reset(); }
 
 private:
-    /// The part of the target where the commands that differ from the list shown lie, or all of it.
-    [[nodiscard]] SDL_Rect damageBy(const engine::DrawList& list, SDL_Point targetSize) const;
+    /// Finds the parts of the target where the commands that differ from the list shown lie, or all of it.
+    void findDamage(const engine::DrawList& list, SDL_Point targetSize);
+    /// With a sprite that only shows another frame, adds the parts where the two frames differ, and tells
+    /// whether it could.
+    bool addFrameChange(const engine::DrawCommand& before, const engine::DrawCommand& after, const View& view,
+                        const SDL_Rect& whole);
     [[nodiscard]] SDL_Rect pixelsOf(const engine::DrawCommand& command, const View& view) const;
-    void present(const SDL_Rect& damage, bool isWhole);
+    void present(bool isWhole);
 
     void paint(const engine::DrawRect& rect, const View& view);
     void paint(const engine::DrawImage& image, const View& view);
@@ -48,8 +53,10 @@ private:
     Repaint repaint_;
     std::optional<engine::DrawList> shown_;  ///< With `damaged`, the list that the target shows.
     SDL_Point shownSize_{};
-    SDL_Rect screenPixels_{};  ///< The part of the target between the bars.
-    SDL_Rect clip_{};          ///< The part that is being drawn.
+    SDL_Rect screenPixels_{};        ///< The part of the target between the bars.
+    SDL_Rect clip_{};                ///< The part that is being drawn.
+    std::vector<SDL_Rect> damage_;   ///< The parts of the target that the list being drawn changes.
+    std::vector<SDL_Rect> reaches_;  ///< Of each command of the list being drawn, by pixelsOf().
     bool drawsWhole_ = true;
     SDL_ScaleMode scaleMode_ = SDL_ScaleModeNearest;
     ImageCache images_;
