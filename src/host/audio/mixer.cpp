@@ -76,6 +76,7 @@ void Mixer::fadeOut(int channel, Milliseconds time) {
 
 void Mixer::mix(std::span<Frame> output) {
     const std::scoped_lock lock(mutex_);
+    isCaughtUp_ = false;
     while (!output.empty()) {
         const std::size_t count = std::min(output.size(), sums_.size());
         mixBlock(output.first(count));
@@ -87,6 +88,7 @@ void Mixer::playUnheard(FrameCounter played) {
     const std::scoped_lock lock(mutex_);
     unheardAt_ = played();
     unheardPlayed_ = std::move(played);
+    isCaughtUp_ = false;
 }
 
 bool Mixer::isUnheard() const {
@@ -98,11 +100,14 @@ void Mixer::catchUp() const {
     if (!unheardPlayed_) return;
     const std::int64_t now = unheardPlayed_();
     const std::int64_t frames = std::max<std::int64_t>(now - std::exchange(unheardAt_, now), 0);
+    // The game asks again and again within the same frame of sound, and then there is nothing to move on.
+    if (frames == 0 && isCaughtUp_) return;
     for (Channel& channel : channels_) {
         if (channel.isActive()) channel.stream->skip(frames);
         channel.volume.advance(frames);
         channel.envelope.advance(frames);
     }
+    isCaughtUp_ = true;
 }
 
 bool Mixer::hasFailedBefore(const std::filesystem::path& file) const {
@@ -117,6 +122,7 @@ void Mixer::replaceStream(int channel, std::optional<Stream> stream, Millisecond
     catchUp();
     Channel& replaced = channels_.at(channel - 1);
     replaced.stream.swap(stream);  // The old stream is closed with the parameter, after the lock is gone.
+    isCaughtUp_ = false;
     replaced.envelope = Ramp(0);
     replaced.envelope.headFor(1, fadeIn);
     if (stream && stream->hasFailed()) failedFiles_.insert(stream->file());

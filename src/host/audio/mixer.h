@@ -76,6 +76,9 @@ private:
     FrameCounter unheardPlayed_;  ///< Set while the mixer plays unheard.
     mutable std::int64_t unheardAt_ =
         0;  ///< What `unheardPlayed_` said when the channels were last moved on.
+    /// Whether the channels have been moved on and nothing has changed them since, so that moving them on by
+    /// no frames would change nothing.
+    mutable bool isCaughtUp_ = false;
 };
 
 }  // namespace host
