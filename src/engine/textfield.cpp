@@ -14,6 +14,9 @@ constexpr double marginPerFontSize = 0.35;
 constexpr double strokePerFontSize = 0.05;
 constexpr double selectionOpacity = 0.3;
 constexpr Milliseconds blinkTime{530};
+/// After this long without input the caret stops blinking and stays, as a desktop's does, so that a field
+/// that is left alone costs no drawing: five times off and on again.
+constexpr Milliseconds blinkingTime = 10 * blinkTime;
 
 /// Bounds the work on a text whose characters have no width.
 constexpr std::size_t mostVisibleBytes = LineEditor::capacity;
@@ -35,8 +38,9 @@ void TextField::setListener(std::function<void(Phase)> listener) {
     listener_ = std::move(listener);
 }
 
-void TextField::takeFocus() {
+void TextField::takeFocus(Milliseconds now) {
     if (std::exchange(hasFocus_, true)) return;
+    blinkStart_ = now;
     const Rect& area = style_.area;
     device_.showKeyboard({area.left + screenOrigin_.x, area.top + screenOrigin_.y, area.width, area.height});
     notify(Phase::began);
@@ -52,12 +56,12 @@ void TextField::loseFocus() {
 
 void TextField::handle(const InputEvent& event, Milliseconds now) {
     const auto* pointed = std::get_if<Pointed>(&event);
-    if (pointed != nullptr && isInside(pointed->place)) takeFocus();
+    if (pointed != nullptr && isInside(pointed->place)) takeFocus(now);
     if (!hasFocus_) return;
 
     const std::size_t changesBefore = editor_.changeCount();
     std::visit([this](const auto& input) { apply(input); }, event);
-    lastInput_ = now;
+    blinkStart_ = now;
     scrollToCaret();
 
     const auto* key = std::get_if<KeyPressed>(&event);
@@ -184,8 +188,9 @@ void TextField::scrollToCaret() {
 
 Milliseconds TextField::nextChange(Milliseconds now) const {
     const Milliseconds faded = alpha.nextChange(now);
-    if (!hasFocus_) return faded;
-    return std::min(faded, lastInput_ + ((now - lastInput_) / blinkTime + 1) * blinkTime);
+    const Milliseconds blinking = now - blinkStart_;
+    if (!hasFocus_ || blinking >= blinkingTime) return faded;
+    return std::min(faded, blinkStart_ + (blinking / blinkTime + 1) * blinkTime);
 }
 
 void TextField::draw(std::vector<DrawCommand>& commands, Milliseconds now, double opacity) const {
@@ -221,7 +226,8 @@ void TextField::drawMarks(std::vector<DrawCommand>& commands, Milliseconds now, 
     if (!composition_.empty()) commands.emplace_back(DrawRect{underline, style_.color, opacity});
 
     const Rect caret{underline.left + underline.width, area.top, stroke, area.height};
-    if ((now - lastInput_) / blinkTime % 2 == 0)
+    const Milliseconds blinking = now - blinkStart_;
+    if (blinking >= blinkingTime || blinking / blinkTime % 2 == 0)
         commands.emplace_back(DrawRect{caret, style_.color, opacity});
 }
 

@@ -38,8 +38,9 @@ public:
     /// An empty function detaches the listener. A listener may call back into the field.
     void setListener(std::function<void(Phase)> listener);
 
-    /// Shows the keyboard and sends `began`, unless the field has the focus already.
-    void takeFocus();
+    /// Shows the keyboard, starts the caret's blink and sends `began`, unless the field has the focus
+    /// already.
+    void takeFocus(Milliseconds now);
 
     /// Hides the keyboard and sends `ended`, if the field has the focus.
     void loseFocus();
@@ -51,7 +52,8 @@ public:
 
     void draw(std::vector<DrawCommand>& commands, Milliseconds now, double opacity) const override;
 
-    /// The caret blinks while the field has the focus.
+    /// The caret blinks while the field has the focus, from when it took it and from each input on, for a few
+    /// seconds; then it stays.
     [[nodiscard]] Milliseconds nextChange(Milliseconds now) const override;
 
 private:
@@ -88,7 +90,7 @@ private:
     std::string composition_;  ///< Shown at the caret, and no part of the text.
     std::size_t visibleStart_ = 0;
     std::size_t visibleEnd_ = 0;
-    Milliseconds lastInput_{};
+    Milliseconds blinkStart_{};  ///< When the focus or the latest input came.
     bool hasFocus_ = false;
     bool pressedInside_ = false;  ///< Whether the latest press, and so a drag, began in the field.
 };

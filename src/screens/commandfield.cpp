@@ -22,7 +22,7 @@ CommandField::CommandField(State& state, std::function<void(Phase, const std::st
     field_ = &add<engine::TextField>(state.platform.device, state.platform.graphics, style, layout.origin());
 
     // A phone's keyboard would cover the log, so there the player taps the field first.
-    if (state.platformName == PlatformName::win) field_->takeFocus();
+    if (state.platformName == PlatformName::win) field_->takeFocus(state.clock.now());
     field_->setListener([this](Phase phase) { handle(phase); });
 }
 

@@ -58,7 +58,7 @@ struct Surroundings : Device, Graphics {
 class TextFieldTest : public testing::Test {
 protected:
     TextFieldTest() {
-        field.takeFocus();
+        field.takeFocus(0ms);
         field.setListener([this](Phase phase) { phases.push_back(phase); });
     }
 
@@ -171,10 +171,19 @@ TEST_F(TextFieldTest, ScrollsJustEnoughToShowTheCaret) {
     EXPECT_EQ(caretColumn(), 5);
 }
 
-TEST_F(TextFieldTest, TheCaretBlinksButShowsAfterEachKey) {
-    EXPECT_THAT(drawn<DrawRect>(700ms), IsEmpty());
+TEST_F(TextFieldTest, TheCaretBlinksAfterEachKeyForAWhileAndThenStays) {
+    const auto caretShows = [this](Milliseconds now) { return drawn<DrawRect>(now).size() == 1; };
+    EXPECT_FALSE(caretShows(700ms));
     field.handle(key(Key::left), 700ms);
-    EXPECT_EQ(drawn<DrawRect>(700ms).size(), 1);
+    // The caret's phases from the key on, each 530 ms: shown, hidden, ... and from the tenth on, shown.
+    const std::vector<std::pair<Milliseconds, bool>> expected{
+        {700ms, true},   {1229ms, true},  {1230ms, false}, {1760ms, true},
+        {5470ms, false}, {5999ms, false}, {6000ms, true},  {60000ms, true}};
+    for (const auto& [now, shows] : expected) EXPECT_EQ(caretShows(now), shows) << now.count();
+    // Nothing is due once it stays, so the screen may sleep.
+    EXPECT_EQ(field.nextChange(1000ms), 1230ms);
+    EXPECT_EQ(field.nextChange(5470ms), 6000ms);
+    EXPECT_EQ(field.nextChange(6000ms), never);
 }
 
 TEST_F(TextFieldTest, ShowsACompositionUnderlinedUntilItIsTyped) {

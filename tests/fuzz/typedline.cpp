@@ -22,7 +22,8 @@ using namespace kelvarre;
 void typeOnTheKeyboard(Player& player, std::string_view line) {
     constexpr char pressKey = 1;
     constexpr char compose = 2;
-    if (engine::TextField* field = player.game().screens().current().textField()) field->takeFocus();
+    if (engine::TextField* field = player.game().screens().current().textField())
+        field->takeFocus(engine::Milliseconds{});
     while (!line.empty()) {
         const char lead = line.front();
         if (lead == pressKey && line.size() >= 2) {

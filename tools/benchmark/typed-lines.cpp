@@ -158,7 +158,7 @@ private:
         host_.renderer.draw(game_.drawList());
         engine::TextField* field = game_.screens().current().textField();
         if (field == nullptr) return;
-        field->takeFocus();
+        field->takeFocus(game_.state().clock.now());
         field->setText(line);
         const bool wasOnStage = stage() != nullptr;
         const int before = scene();

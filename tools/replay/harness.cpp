@@ -16,7 +16,7 @@ void Harness::restart() {
 
 void Harness::type(std::string text) {
     if (engine::TextField* field = game().screens().current().textField()) {
-        field->takeFocus();
+        field->takeFocus(state().clock.now());
         field->setText(std::move(text));
         game().handle(engine::KeyPressed{engine::Key::enter});
     }
