@@ -45,7 +45,11 @@ void MainLoop::run() {
 bool MainLoop::sleep() const {
     // The frames that the game says change nothing run together, on the wake that the next one is due.
     const std::int64_t frames = hadInput_ ? 1 : application_.framesUntilDue();
-    const Milliseconds time = std::min(clock_.timeToFrame(now(), frames), longestSleep);
+    Milliseconds time = clock_.timeToFrame(now(), frames);
+    // The wait runs on another clock than SDL's ticks, which may lag it by a fraction of a millisecond: a
+    // wake that came that much too early would find nothing due and have to sleep again.
+    if (time > Milliseconds::zero()) time += Milliseconds(1);
+    time = std::min(time, longestSleep);
     return SDL_WaitEventTimeout(nullptr, static_cast<int>(time.count())) != 0;
 }
 
