@@ -24,7 +24,7 @@ CreatureLit(union {
     #if (Frame < 3)
         // The eye lies among them, lidded; the head it belongs to is still turned away into the coils.
         object {
-            CreatureEye((Frame = 1 ? 0 : 0.8), 0.14, z) scale 0.6 Along(Eye - EyeAt) translate EyeAt
+            MawEye((Frame = 1 ? 0 : 0.8), 0.14, z) scale 0.6 Along(Eye - EyeAt) translate EyeAt
         }
         object { Ellipsoid(EyeAt + z * 0.5, <1.1, 0.8, 0.6>) texture { CreatureHide } }
     #else
