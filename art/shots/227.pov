@@ -4,7 +4,7 @@
 #include "sets/creature.inc"
 
 Camera(<-1.6, 0.75, -9>, <0.4, 1.7, 0>, 60)
-RitualStorm(40) StormEye(0.66, 0.12, 150)
+RitualStorm(40) StormFlash(0.55, 0.3, 62)
 RitualSinkhole(<1.2, 0, 1.5>, 3.4, 13)
 object { Ruins() translate <-16, 0, 22> }
 #for (_n, 0, 3)

@@ -1,11 +1,15 @@
-// In the robe he is one of the crowd. The pot is within reach, the poles beyond it.
+// In the robe he is one of the crowd. He keeps his head down and his hands folded like theirs; the pot is within
+// his reach, and the poles stand beyond it.
 #include "kit/kit.inc"
 #include "sets/ritual.inc"
+#include "sets/disguise.inc"
 
-Camera(<1.3, 1.5, -3.6>, <1.0, 1.4, 3>, 60)
+Camera(<1.5, 1.4, -6.1>, <1.45, 1.1, 0>, 56)
 RitualNight(-60)
-RitualGround() Horizon() RitualSite() RitualCaptives() RitualPot(RitualMark(0.52, 3.3) - y * 0.05)
-RobedHero() FoldHands() Mood(Worried) Glance(Left) Look(-6, -4) Actor(RitualMark(0.15, 1.75), <3, 0, -4>)
-RitualCultist(2) Look(0, -10) Actor(RitualMark(-0.03, 2.7), <3, 0, -2.6>)
-RitualCultist(4) Carry() Look(0, -12) Actor(RitualMark(1.02, 2.4), <0, 0, -2>)
-Lamp(<1.8, 1.8, -2.6>, <0.5, 0.4, 0.35>, 1.3)
+RitualGround() Horizon() RitualSite() RitualCaptives() RitualPot(RitualPotPlace)
+
+DisguisedHero() FoldHands() Lean(5, 0, 0) Mood(Worried) Glance(Left) Look(-22, -10) CockHead(-3)
+Actor(<0.78, 0, -3.9>, <0.2, 0, -8>)
+RitualCultist(4) Look(0, -8) Actor(<1.05, 0, 0.3>, <1, 0, 3>)
+RitualCultist(6) Look(-12, -6) Actor(<4.4, 0, -0.2>, <2.8, 0, 3>)
+Lamp(<1.9, 1.9, -5.2>, <0.5, 0.4, 0.35>, 1.2)
