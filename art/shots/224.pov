@@ -33,4 +33,6 @@ RitualCultist(1) #declare Stature = 1.05; Lean(8, 0, 0) Look(0, -8) RestArms()
 HandAlong(Right, Nose + <0.008, -0.004, -0.004>, 0.1, Pinch, <-1, 0.05, -0.35>, PincherPlace, PincherToward)
 Actor(PincherPlace, PincherToward)
 #for (_n, -2, 3) RitualCultist(_n + 9) Actor(<_n * 0.62 + 0.05, 0.1, -2 + mod(_n, 2) * 0.3>, <0, 0, -6>) #end
-Lamp(<-1.2, 1.6, -5.2>, RitualFlamelight * 0.3, 1.3) Lamp(<0.2, 2.6, -2.8>, RitualFlamelight, 1.3)
+// A faint fire far behind him on the near side warms his hair, and falls evenly enough on his cheek to leave it
+// one tone.
+Lamp(<-2.8, 2.4, -5.0>, RitualFlamelight * 0.18, 3) Lamp(<0.2, 2.6, -2.8>, RitualFlamelight, 1.3)
