@@ -3,8 +3,10 @@
 #include "kit/kit.inc"
 #include "sets/police.inc"
 
-Camera(<-3.35, 1.62, -8.3>, <-1.75, 1.5, -5.1>, 52)
-Outdoors(Dawn, 150)
+Camera(<-3.45, 1.5, -8.3>, <-1.65, 1.78, -5.1>, 56)
+FirstLight()
+#declare SunElevations[Dawn] = 4;
+Outdoors(Dawn, 118)
 PoliceStreet()
 object { PoliceCar(false) Facing(<2.3, 0, -4.2>, <-9, 0, -4.8>) }
 Sheriff() Bareheaded() Hand(Right, <0.08, 0.96, 0.3>, Fist) Hold(Right, Stetson(Walnut, Peat))

@@ -1,19 +1,13 @@
-// Main street from above on the third afternoon, with the tent up behind the bar.
+// Main street on the third afternoon, from low in the road: the long shadows of the late sun across the
+// asphalt, the whole street beyond with the tent up behind the bar, and the hero walking out of the picture.
 #include "kit/kit.inc"
 #include "sets/tent.inc"
 
 #declare CloudDrift = 2;
-#declare SunElevations[Afternoon] = 21;
-Camera(<0.8, 7, -30>, <0.8, 5, 5>, 55)
-Outdoors(Afternoon, 218)
+#declare SunElevations[Afternoon] = 13;
+Camera(<-0.8, 0.62, -31.8>, <2.4, 4.3, 3>, 64)
+Outdoors(Afternoon, 292)
 Town() Tent(TentUp)
 
-Hero() Walk(1) Actor(TownUnder(0.42, 0.96), <20, 0, 0>)
-#declare Pitchman = TownUnder(0.6, 0.97);
-Clown() Hand(Right, <0.35, 1.3, 0.2>, Fist) Actor(Pitchman, Eye)
-#declare Colors = array[3] { Scarlet, Mint, Lemon }
-#for (Index, 0, 2)
-    #declare Aloft = <Index * 0.4 - 1.1, 2.4 + mod(Index, 2) * 0.4, 0>;
-    TownBalloon(Pitchman + <-0.35, 1.3, -0.2>, Pitchman + Aloft, Colors[Index])
-#end
+Hero() Walk(-0.6) Look(-24, -4) Mood(Calm) Actor(<1.1, 0, -28.7>, <-2, 0, -40>)
 TentGarland(InView(-0.05, -0.06, 15), InView(1.05, -0.02, 15))

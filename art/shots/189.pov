@@ -1,13 +1,21 @@
-// The hero has fired. The gun smokes and the birds go up; whom he hit is out of the picture.
+// The instant of the shot: past the hero's smoking gun, the priest stands where he stood, hands half down,
+// untroubled, while the birds go up behind him. Whomever the shot found, he looks the same.
 #include "kit/kit.inc"
 #include "sets/standoff.inc"
 
-TiltedCamera(<0.1, 1.15, -1.75>, <0.22, 1.5, 0>, 46, -6)
-StandoffLight(120, 22) DesertSky(20, 0.9, 0.45)
-StandoffDesert() StandoffChurch(<17, 0, 48>, 25)
-StandoffFlock(<0.5, 0.05, 0>, <1.02, 0.45, 0>, 11, 14)
+#declare PriestPlace = <-0.55, 0, 0>;
+#declare HeroPlace = <-0.3, 0, -3.4>;
+TiltedCamera(HeroPlace + <0.75, 1.42, -0.1>, PriestPlace + <-0.22, 1.32, 0>, 38, 3)
+StandoffLight(235, 20) DesertSky(0, 1.1, 0.47)
+StandoffDesert() StandoffChurch(<9, 0, 52>, 20)
+DesertLandmark(0.8, 20, 34, Clay, Mauve)
+StandoffFlock(<0.2, 0.02, 0>, <0.95, 0.38, 0>, 14, 15)
 
-#declare Place = <-0.15, 0, 0>;
-#declare Target = <2, 0, -2.6>;
-Hero() Lean(-2, -8, 0) Mood(Stern) Look(-8, -4) Glance(-0.6) StandoffAim(-28, -2) Actor(Place, Target)
-StandoffSmoke(vtransform(Shoulder(Right) + Heading(-28, -2) * 0.87 + y * 0.085, Facing(Place, Target)), 0.4, -0.2)
+StandoffPriest() Lean(-2, 0, 0) Mood(Calm * <1, 0, 1, 1, 0> + <0, -6, 0, -0.1, 0>) Look(4, 0) Glance(0)
+BothHands(<0.23, 0.3, 0.2>, Spread, <1, -0.6, -0.3>)
+Actor(PriestPlace, HeroPlace)
+
+// Over his shoulder: the arm held out, a puff leaving the muzzle.
+Hero() StandoffAim(-2, -3) Actor(HeroPlace, PriestPlace + <0.3, 0, 0>)
+#declare Muzzle = vtransform(Shoulder(Right) + Heading(-2, -3) * 0.87 + y * 0.085, Facing(HeroPlace, PriestPlace + <0.3, 0, 0>));
+StandoffSmoke(Muzzle, 0.12, -0.4)
