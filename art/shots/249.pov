@@ -1,34 +1,75 @@
-// From the ground behind him: he has looked back, and cannot move. He is a black shape against the lit arch, and
-// beyond the ruins it stands out of the hole, three times as tall as the tower and still coming, black against the
-// cloud that the flash lights behind it. Its body breaks twice at joints where nothing should bend; one hand of many
-// elbows comes down over the tower, the other over the arcade. Its head hangs over him with its jaws shut, and its
-// eye is the only warm thing in the night.
+// From far behind him, at his height: he has looked back, and cannot move. The ruins are a black shape against the
+// green that comes up out of the hole behind them, and he is a smaller one in the lit door. Out of the hole it
+// stands, many times as tall as the gable and still coming. Its body breaks twice at joints where nothing should
+// bend, and its head hangs over him. The flash behind it lights only the cloud and its edge; its eye is the one warm
+// thing in the night.
 #include "kit/kit.inc"
 #include "sets/ritual.inc"
 #include "sets/creature.inc"
 
-// At his height, so that his head and shoulders stand against the arcade.
-Camera(<-1.5, 1.6, -22>, <1.5, 15.5, 15>, 80)
-// Away from the flash the clouds are one black, and the storm hardly lights the ground.
-#declare CloudColors[Storm][0] = Midnight;
-#declare CloudColors[Storm][1] = Pitch;
+Camera(<-0.5, 0.5, -36>, <3.5, 26.2, 46>, 70)
+#declare CloudColors[Storm][0] = Pitch;
+#declare CloudColors[Storm][1] = Ink;
 #declare CloudColors[Storm][2] = Ink;
-#declare SunColors[Storm] = SunColors[Storm] * 0.3;
+#declare SunColors[Storm] = SunColors[Storm] * 0.1;
 RitualStorm(30)
-// The green of the hole spills out through the arcade onto the ground, and is gone before it reaches him.
-Lamp(<0, 0.6, 12.5>, <0.25, 0.9, 0.35>, 9)
-// The flash is behind its neck; the bolt comes down behind its head.
-StormFlash(0.45, 0.4, 100) StormFlash(0.28, 0.5, 40)
-Reseed(3) Lightning(InView(0.66, -0.05, 150), InView(0.6, 0.6, 150), 2)
-RitualSinkhole(<1, 0, 25>, 7, 30)
-Halo(<1, 4, 24>, Leaf, 12, 0.55) Halo(<0, 0.5, 17>, Venom, 5, 0.4) Halo(<0.6, 1.8, 13>, Venom, 6, 0.7)
-#for (_x, -13, 9, 5.5) Halo(<_x, 1.5, 14>, Leaf, 7, 0.6) #end
-light_group { Fill(<0.35, 0.42, 0.85>, Heading(EyeBearing + 40, 20)) Ruins() global_lights on }
+
+// The cloud behind its neck, lit from inside: pale at the heart, but never as pale as the eye is bright.
+#macro Afterglow(_across, _down, _radius)
+    #local _billows = function(x, y) { f_noise3d(x * 3.2, y * 4.5, 11) * 0.65 + f_noise3d(x * 11, y * 12, 4) * 0.35 }
+    #local _light = function(x, y) { 1.15 - sqrt(x * x + y * y * 1.6) * 1.2 + (_billows(x, y) - 0.5) * 1.1 }
+    disc {
+        0, z, 1.3
+        pigment {
+            function { max(0, min(0.99, _light(x, y))) }
+            color_map {
+                [0.22 rgbt 1] [0.22 color Pitch] [0.36 color Pitch] [0.36 color Midnight] [0.52 color Midnight]
+                [0.52 color Navy] [0.7 color Navy] [0.7 color Denim] [0.88 color Denim] [0.88 color Cobalt]
+            }
+        }
+        finish { ambient 0 diffuse 0 emission 1 }
+        scale <1.5, 1, 1> * _radius * EyePixel * 1400 Billboard(InView(_across, _down, 1400)) Airy()
+    }
+#end
+Afterglow(0.5, 0.3, 85)
+
+// The green that stands over the hole, like a dawn on the wrong side: brightest at the ground, and gone above the
+// gable. It runs wider than the picture, so that its top is level.
+#macro Upglow(_where, _width, _height, _strength)
+    disc {
+        0, z, 1
+        texture {
+            pigment {
+                function { max(0, min(0.99, pow(1 - min(max(y + (f_noise3d(x * 9, y * 3, 0) - 0.5) * 0.35, 0), 1), 1.6) * (1 - x * x))) }
+                color_map {
+                    [0 color Pine transmit 1] [0.3 color Forest transmit 1 - _strength * 0.35]
+                    [0.55 color Moss transmit 1 - _strength * 0.6] [0.75 color Leaf transmit 1 - _strength * 0.85]
+                    [0.9 color Lime transmit 1 - _strength] [0.99 color Venom transmit 1 - _strength]
+                }
+            }
+            finish { ambient 0 diffuse 0 emission 1 }
+        }
+        scale <_width, _height, 1> Billboard(_where) Airy()
+    }
+#end
+
+#declare Hole = <20, 0, 22>;
+// The court is bare and black, but for the green that comes out of the door and the arches and lies on it.
+disc { 0, y, 3000, 7 hollow Paint(RitualEarth * 0.45) translate Hole }
+RitualPit(Hole, 7)
+Lamp(<0, 0.4, 8.5>, <0.35, 1.1, 0.4>, 16)
+Upglow(<2, 0, 12>, 75, 12, 0.95)
+// In the door it is brightest, and it comes out through the door into the air, as far as him.
+disc { <0, 2, 9.8>, z, 3 Glow(Venom) Airy() }
+cone { <0, 1.6, 9.4>, 1.5, <0, 1, -15>, 3 Beam(<0.3, 0.9, 0.4> * 0.005) }
+// The ruins are black against it, with the green on their edges.
+light_group {
+    Fill(<0.08, 0.3, 0.1>, Heading(EyeBearing, 4))
+    Ruins()
+}
 
 #declare CreatureLegs = false;
 #declare CreatureSpines = false;
-// Against the sky it is nearly black: only its wet edges take the flash. Its gums are black too, and its teeth
-// are cold, so that nothing warm is left on it but the eye.
 #declare Slick = finish { ambient 0.25 diffuse 0.8 specular 0.5 roughness 0.015 }
 #declare CreatureHide = texture {
     pigment { crackle scale 0.2 color_map { [0.07 color Ink] [0.07 color Pine] } }
@@ -38,9 +79,12 @@ light_group { Fill(<0.35, 0.42, 0.85>, Heading(EyeBearing + 40, 20)) Ruins() glo
 #declare CreatureFlesh = texture { pigment { color Ink } finish { ambient 0 diffuse 0.3 specular 0.4 roughness 0.02 } }
 #declare CreatureIvory = texture { pigment { color Denim } finish { ambient 0 diffuse 0.5 specular 0.6 roughness 0.01 } }
 #declare CreaturePlate = texture { pigment { color Pine } finish { Slick } }
-#declare Low = <7, 14, 24.5>;
-#declare High = <-6, 23, 23>;
-#declare Nape = <5, 31, 19>;
+#declare CreatureBelly = texture { pigment { color Forest } finish { Slick } }
+#declare Kink = <25, 13, 24>;
+#declare Low = <19, 27, 24>;
+#declare High = <-2, 25, 14>;
+#declare Nape = <-2.5, 23, 13>;
+#declare Gaze = <-0.15, -0.8, -0.55>;
 // A swollen knuckle in the spine, with a spur.
 #macro Knuckle(_at, _size, _spur)
     union {
@@ -49,24 +93,23 @@ light_group { Fill(<0.35, 0.42, 0.85>, Heading(EyeBearing + 40, 20)) Ruins() glo
     }
 #end
 CreatureLit(union {
-    // Straight up out of the hole, and then it breaks twice at joints that should not be there.
-    CreatureBody(<1, -8, 26>, <2, 0, 26>, <3, 7, 25.5>, Low, 3.6, -z)
-    Knuckle(Low, 4.1, <6, 1, -1>)
-    CreatureBody(Low, Mix(Low, High, 0.33), Mix(Low, High, 0.66), High, 3.4, -z)
-    Knuckle(High, 3.8, <-5, 3, -1>)
-    CreatureBody(High, Mix(High, Nape, 0.33), Mix(High, Nape, 0.66) + <1, 0, 0>, Nape, 3.2, -z)
-    // The snout hangs down toward him, the jaws shut.
-    CreatureHead(Nape, <-0.8, -0.55, -0.55>, -14, 7.2, 0, 0.95, 0.12)
-    // One hand comes down over the tower, the other over the arcade.
-    CreatureArm(Low + <2, 1, -2>, <8.2, 13.4, 9.8>, <5, 2, 1>, <0, -4, -5>, 30)
-    CreatureArm(High + <-1, -1, -1>, <-11.5, 7.6, 10.8>, <-4, 3, -1>, <-1, -3.5, -4.5>, 34)
-}, <1, -1, 24>, 4, 6)
+    // Straight up out of the hole, and then it breaks three times at joints that should not be there.
+    CreatureBody(Hole - y * 12, Hole, Hole + <2, 7, 1>, Kink, 6.5, -z)
+    Knuckle(Kink, 7, <6, -2, 0>)
+    CreatureBody(Kink, Mix(Kink, Low, 0.33), Mix(Kink, Low, 0.66), Low, 6.2, -z)
+    Knuckle(Low, 6.8, <4, 6, 2>)
+    CreatureBody(Low, Mix(Low, High, 0.33) + y * 4, Mix(Low, High, 0.66) + y * 4, High, 5.6, y)
+    Knuckle(High, 6, <-3, 7, 1>)
+    // The head hangs over him, the jaws shut.
+    CreatureHead(Nape, Gaze, -12, 5.5, 0, 0.95, 0.12)
+}, Hole + <0, 2, -7>, 12, 6)
 
-// His back is to us, in the dark: only the green from the arcade touches his edge.
-RobedHero() RitualUnhooded() Stand() Look(8, 32) Mood(Afraid)
-Hand(Left, OnTrunk(<-0.26, -0.1, 0.02>), Spread) Hand(Right, OnTrunk(<0.27, -0.08, 0.03>), Spread)
+
+// His back is to us, black against the green in the door.
+RobedHero() RitualUnhooded() Stand() Look(6, 30) Mood(Afraid)
+Hand(Left, OnTrunk(<-0.3, -0.22, 0.03>), Spread) Hand(Right, OnTrunk(<0.31, -0.2, 0.04>), Spread)
 light_group {
-    Fill(<0.8, 2.4, 1>, Heading(EyeBearing + 35, 8))
-    Fill(<0.8, 2.4, 1>, Heading(EyeBearing - 35, 8))
-    object { Figure() Facing(<-1.1, 0, -15>, <1, 0, 20>) }
+    Fill(<0.15, 0.45, 0.2>, Heading(EyeBearing + 55, 8))
+    Fill(<0.15, 0.45, 0.2>, Heading(EyeBearing - 55, 8))
+    object { Figure() Facing(<-0.4, 0, -17>, <0, 0, 9>) }
 }
