@@ -1,13 +1,13 @@
-// From far behind him, at his height: he has looked back, and cannot move. The ruins are a black shape against the
-// green that comes up out of the hole behind them, and he is a smaller one in the lit door. Out of the hole it
-// stands, many times as tall as the gable and still coming. Its body breaks twice at joints where nothing should
-// bend, and its head hangs over him. The flash behind it lights only the cloud and its edge; its eye is the one warm
-// thing in the night.
+// From far behind him and low: he has looked back, and cannot move. The ruins are a black shape against the green
+// that comes up out of the hole behind them, and he is a small one in their lit door. Out of the hole it stands, three
+// times as tall as the gable and still coming, its lower body lost in the green. It rises, breaks to the side, breaks
+// again over the ruins, and its head hangs down over him. The flash behind it lights only the cloud and one edge of
+// it; its eye is the one warm thing in the night.
 #include "kit/kit.inc"
 #include "sets/ritual.inc"
 #include "sets/creature.inc"
 
-Camera(<-0.5, 0.5, -36>, <3.5, 26.2, 46>, 70)
+Camera(<-0.5, 0.8, -33>, <3.5, 27, 46>, 72)
 #declare CloudColors[Storm][0] = Pitch;
 #declare CloudColors[Storm][1] = Ink;
 #declare CloudColors[Storm][2] = Ink;
@@ -31,16 +31,17 @@ RitualStorm(30)
         scale <1.5, 1, 1> * _radius * EyePixel * 1400 Billboard(InView(_across, _down, 1400)) Airy()
     }
 #end
-Afterglow(0.5, 0.3, 85)
+Afterglow(0.5, 0.3, 85) Afterglow(0.74, 0.4, 40)
 
 // The green that stands over the hole, like a dawn on the wrong side: brightest at the ground, and gone above the
 // gable. It runs wider than the picture, so that its top is level.
 #macro Upglow(_where, _width, _height, _strength)
+    #local _ragged = function(x, y) { (f_noise3d(x * 9, y * 3, 0) - 0.5) * 0.35 }
     disc {
         0, z, 1
         texture {
             pigment {
-                function { max(0, min(0.99, pow(1 - min(max(y + (f_noise3d(x * 9, y * 3, 0) - 0.5) * 0.35, 0), 1), 1.6) * (1 - x * x))) }
+                function { max(0, min(0.99, pow(1 - min(max(y + _ragged(x, y), 0), 1), 1.6) * (1 - x * x))) }
                 color_map {
                     [0 color Pine transmit 1] [0.3 color Forest transmit 1 - _strength * 0.35]
                     [0.55 color Moss transmit 1 - _strength * 0.6] [0.75 color Leaf transmit 1 - _strength * 0.85]
@@ -58,16 +59,18 @@ Afterglow(0.5, 0.3, 85)
 disc { 0, y, 3000, 7 hollow Paint(RitualEarth * 0.45) translate Hole }
 RitualPit(Hole, 7)
 Lamp(<0, 0.4, 8.5>, <0.35, 1.1, 0.4>, 16)
-Upglow(<2, 0, 12>, 75, 12, 0.95)
+Upglow(<2, 0, 12>, 75, 15, 0.95)
 // In the door it is brightest, and it comes out through the door into the air, as far as him.
 disc { <0, 2, 9.8>, z, 3 Glow(Venom) Airy() }
-cone { <0, 1.6, 9.4>, 1.5, <0, 1, -15>, 3 Beam(<0.3, 0.9, 0.4> * 0.005) }
+cone { <0, 1.6, 9.4>, 1.5, <-0.4, 1, -19>, 2.2 Beam(<0.3, 0.9, 0.4> * 0.005) }
 // The ruins are black against it, with the green on their edges.
 light_group {
     Fill(<0.08, 0.3, 0.1>, Heading(EyeBearing, 4))
     Ruins()
 }
 
+// Against the sky it is nearly black: only its wet edge takes the flash. Its gums are black too, and its teeth are
+// cold, so that nothing warm is left on it but the eye.
 #declare CreatureLegs = false;
 #declare CreatureSpines = false;
 #declare Slick = finish { ambient 0.25 diffuse 0.8 specular 0.5 roughness 0.015 }
@@ -77,13 +80,15 @@ light_group {
     finish { Slick }
 }
 #declare CreatureFlesh = texture { pigment { color Ink } finish { ambient 0 diffuse 0.3 specular 0.4 roughness 0.02 } }
-#declare CreatureIvory = texture { pigment { color Denim } finish { ambient 0 diffuse 0.5 specular 0.6 roughness 0.01 } }
+#declare CreatureIvory = texture {
+    pigment { color Denim } finish { ambient 0 diffuse 0.5 specular 0.6 roughness 0.01 }
+}
 #declare CreaturePlate = texture { pigment { color Pine } finish { Slick } }
 #declare CreatureBelly = texture { pigment { color Forest } finish { Slick } }
 #declare Kink = <25, 13, 24>;
 #declare Low = <19, 27, 24>;
-#declare High = <-2, 25, 14>;
-#declare Nape = <-2.5, 23, 13>;
+#declare High = <-2, 23, 14>;
+#declare Nape = <-2.5, 21, 13>;
 #declare Gaze = <-0.15, -0.8, -0.55>;
 // A swollen knuckle in the spine, with a spur.
 #macro Knuckle(_at, _size, _spur)
@@ -92,24 +97,32 @@ light_group {
         cone { _at, _size * 0.45, _at + _spur, 0 texture { CreaturePlate } }
     }
 #end
-CreatureLit(union {
-    // Straight up out of the hole, and then it breaks three times at joints that should not be there.
-    CreatureBody(Hole - y * 12, Hole, Hole + <2, 7, 1>, Kink, 6.5, -z)
-    Knuckle(Kink, 7, <6, -2, 0>)
-    CreatureBody(Kink, Mix(Kink, Low, 0.33), Mix(Kink, Low, 0.66), Low, 6.2, -z)
-    Knuckle(Low, 6.8, <4, 6, 2>)
-    CreatureBody(Low, Mix(Low, High, 0.33) + y * 4, Mix(Low, High, 0.66) + y * 4, High, 5.6, y)
-    Knuckle(High, 6, <-3, 7, 1>)
-    // The head hangs over him, the jaws shut.
-    CreatureHead(Nape, Gaze, -12, 5.5, 0, 0.95, 0.12)
-}, Hole + <0, 2, -7>, 12, 6)
+// Green from the hole below it, the flash on one edge only, so that it stays one solid black, and next to nothing in
+// front.
+light_group {
+    Lamp(Hole + <0, 2, -7>, <0.9, 1.1, 0.7>, 12)
+    Fill(<3, 3.2, 7.5> * 6, Heading(EyeBearing + 58, 30))
+    Fill(<0.1, 0.1, 0.2>, Heading(EyeBearing + 150, 40))
+    union {
+        // Up out of the hole, and then it breaks three times at joints that should not be there.
+        CreatureBody(Hole - y * 12, Hole, Hole + <2, 7, 1>, Kink, 6.5, -z)
+        Knuckle(Kink, 7, <6, -2, 0>)
+        CreatureBody(Kink, Mix(Kink, Low, 0.33), Mix(Kink, Low, 0.66), Low, 6.2, -z)
+        Knuckle(Low, 6.8, <4, 6, 2>)
+        CreatureBody(Low, Mix(Low, High, 0.33) + y * 4, Mix(Low, High, 0.66) + y * 4, High, 5.6, y)
+        Knuckle(High, 6, <-3, 7, 1>)
+        // The head hangs over him, the jaws shut.
+        CreatureHead(Nape, Gaze, -12, 5.5, 0, 0.95, 0.12)
+    }
+}
 
-
-// His back is to us, black against the green in the door.
-RobedHero() RitualUnhooded() Stand() Look(6, 30) Mood(Afraid)
-Hand(Left, OnTrunk(<-0.3, -0.22, 0.03>), Spread) Hand(Right, OnTrunk(<0.31, -0.2, 0.04>), Spread)
+// His back is to us, black against the green in the door. He stopped short in his run: one foot is still behind him,
+// and his hands are open and away from him.
+RobedHero() RitualUnhooded() Stand() Lean(-5, 8, 0) Look(4, 30) Mood(Afraid)
+Foot(Left, <-0.17, 0, 0.1>) Foot(Right, <0.16, 0.03, -0.3>)
+Hand(Left, OnTrunk(<-0.4, -0.3, 0.06>), Spread) Hand(Right, OnTrunk(<0.42, -0.26, 0.08>), Spread)
 light_group {
     Fill(<0.15, 0.45, 0.2>, Heading(EyeBearing + 55, 8))
     Fill(<0.15, 0.45, 0.2>, Heading(EyeBearing - 55, 8))
-    object { Figure() Facing(<-0.4, 0, -17>, <0, 0, 9>) }
+    object { Figure() Facing(<-0.4, 0, -20>, <0, 0, 9>) }
 }
