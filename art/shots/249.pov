@@ -62,7 +62,7 @@ Lamp(<0, 0.4, 8.5>, <0.35, 1.1, 0.4>, 16)
 Upglow(<2, 0, 12>, 75, 15, 0.95)
 // In the door it is brightest, and it comes out through the door into the air, as far as him.
 disc { <0, 2, 9.8>, z, 3 Glow(Venom) Airy() }
-cone { <0, 1.6, 9.4>, 1.5, <-0.4, 1, -19>, 2.2 Beam(<0.3, 0.9, 0.4> * 0.005) }
+cone { <0, 1.6, 9.4>, 1.5, <-0.4, 1, -16>, 2.2 Beam(<0.3, 0.9, 0.4> * 0.005) }
 // The ruins are black against it, with the green on their edges.
 light_group {
     Fill(<0.08, 0.3, 0.1>, Heading(EyeBearing, 4))
@@ -87,8 +87,8 @@ light_group {
 #declare CreatureBelly = texture { pigment { color Forest } finish { Slick } }
 #declare Kink = <25, 13, 24>;
 #declare Low = <19, 27, 24>;
-#declare High = <-2, 23, 14>;
-#declare Nape = <-2.5, 21, 13>;
+#declare High = <-3, 24, 14>;
+#declare Nape = <-3.5, 22, 13>;
 #declare Gaze = <-0.15, -0.8, -0.55>;
 // A swollen knuckle in the spine, with a spur.
 #macro Knuckle(_at, _size, _spur)
@@ -100,7 +100,7 @@ light_group {
 // Green from the hole below it, the flash on one edge only, so that it stays one solid black, and next to nothing in
 // front.
 light_group {
-    Lamp(Hole + <0, 2, -7>, <0.9, 1.1, 0.7>, 12)
+    Lamp(Hole + <-2, 4, -11>, <0.6, 1.0, 0.55>, 16)
     Fill(<3, 3.2, 7.5> * 6, Heading(EyeBearing + 58, 30))
     Fill(<0.1, 0.1, 0.2>, Heading(EyeBearing + 150, 40))
     union {
@@ -124,5 +124,5 @@ Hand(Left, OnTrunk(<-0.4, -0.3, 0.06>), Spread) Hand(Right, OnTrunk(<0.42, -0.26
 light_group {
     Fill(<0.15, 0.45, 0.2>, Heading(EyeBearing + 55, 8))
     Fill(<0.15, 0.45, 0.2>, Heading(EyeBearing - 55, 8))
-    object { Figure() Facing(<-0.4, 0, -20>, <0, 0, 9>) }
+    object { Figure() Facing(<-0.4, 0, -17>, <0, 0, 9>) }
 }
