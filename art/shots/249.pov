@@ -1,8 +1,8 @@
 // From far behind him and low: he has looked back, and cannot move. The ruins are a black shape against the green
-// that comes up out of the hole behind them, and he is a small one in their lit door. Out of the hole it stands, three
-// times as tall as the gable and still coming, its lower body lost in the green. It rises, breaks to the side, breaks
-// again over the ruins, and its head hangs down over him. The flash behind it lights only the cloud and one edge of
-// it; its eye is the one warm thing in the night.
+// that comes up out of the hole behind them, and he is a small one in their lit door. Out of the hole it stands, many
+// times as tall as the gable and still coming, its lower body lost in the green. It rises almost straight, far over the
+// ruins, and there it folds back on itself at a joint that bends the wrong way, so that its head hangs down at him from
+// high up. The flash behind it lights only the cloud and one edge of it; its eye is the one warm thing in the night.
 #include "kit/kit.inc"
 #include "sets/ritual.inc"
 #include "sets/creature.inc"
@@ -31,7 +31,7 @@ RitualStorm(30)
         scale <1.5, 1, 1> * _radius * EyePixel * 1400 Billboard(InView(_across, _down, 1400)) Airy()
     }
 #end
-Afterglow(0.5, 0.3, 85) Afterglow(0.74, 0.4, 40)
+Afterglow(0.5, 0.3, 85) Afterglow(0.74, 0.4, 40) Afterglow(0.67, 0.15, 30)
 
 // The green that stands over the hole, like a dawn on the wrong side: brightest at the ground, and gone above the
 // gable. It runs wider than the picture, so that its top is level.
@@ -43,7 +43,9 @@ Afterglow(0.5, 0.3, 85) Afterglow(0.74, 0.4, 40)
             pigment {
                 function { max(0, min(0.99, pow(1 - min(max(y + _ragged(x, y), 0), 1), 1.6) * (1 - x * x))) }
                 color_map {
-                    [0 color Pine transmit 1] [0.3 color Forest transmit 1 - _strength * 0.35]
+                    // A clean top edge: a slow fade into the black sky would only be dithered.
+                    [0.16 color Pine transmit 1] [0.16 color Pine transmit 1 - _strength * 0.3]
+                    [0.3 color Forest transmit 1 - _strength * 0.35]
                     [0.55 color Moss transmit 1 - _strength * 0.6] [0.75 color Leaf transmit 1 - _strength * 0.85]
                     [0.9 color Lime transmit 1 - _strength] [0.99 color Venom transmit 1 - _strength]
                 }
@@ -54,12 +56,14 @@ Afterglow(0.5, 0.3, 85) Afterglow(0.74, 0.4, 40)
     }
 #end
 
-#declare Hole = <20, 0, 22>;
+#declare Hole = <22, 0, 31>;
 // The court is bare and black, but for the green that comes out of the door and the arches and lies on it.
 disc { 0, y, 3000, 7 hollow Paint(RitualEarth * 0.45) translate Hole }
 RitualPit(Hole, 7)
 Lamp(<0, 0.4, 8.5>, <0.35, 1.1, 0.4>, 16)
 Upglow(<2, 0, 12>, 75, 15, 0.95)
+// Where it comes up, the green is thickest, and its lower body is lost in it.
+Upglow(Hole - z * 6, 16, 14, 1)
 // In the door it is brightest, and it comes out through the door into the air, as far as him.
 disc { <0, 2, 9.8>, z, 3 Glow(Venom) Airy() }
 cone { <0, 1.6, 9.4>, 1.5, <-0.4, 1, -16>, 2.2 Beam(<0.3, 0.9, 0.4> * 0.005) }
@@ -72,7 +76,7 @@ light_group {
 // Against the sky it is nearly black: only its wet edge takes the flash. Its gums are black too, and its teeth are
 // cold, so that nothing warm is left on it but the eye.
 #declare CreatureLegs = false;
-#declare CreatureSpines = false;
+#declare CreatureSpines = true;
 #declare Slick = finish { ambient 0.25 diffuse 0.8 specular 0.5 roughness 0.015 }
 #declare CreatureHide = texture {
     pigment { crackle scale 0.2 color_map { [0.07 color Ink] [0.07 color Pine] } }
@@ -85,32 +89,35 @@ light_group {
 }
 #declare CreaturePlate = texture { pigment { color Pine } finish { Slick } }
 #declare CreatureBelly = texture { pigment { color Forest } finish { Slick } }
-#declare Kink = <25, 13, 24>;
-#declare Low = <19, 27, 24>;
-#declare High = <-3, 24, 14>;
-#declare Nape = <-3.5, 22, 13>;
+#declare Root = <24, -14, 34>;
+#declare Fold = <19.4, 43.8, 25.6>;
+#declare Nape = <0.3, 25, 14.8>;
 #declare Gaze = <-0.15, -0.8, -0.55>;
-// A swollen knuckle in the spine, with a spur.
-#macro Knuckle(_at, _size, _spur)
+// The joint where it folds back on itself, coming in along `_in` and going on along `_out`: swollen, drawn out to a
+// point on the outside of the fold, and with a spur on the point.
+#macro WrongKnee(_at, _size, _in, _out)
+    #local _point = vnormalize(vnormalize(_in) - vnormalize(_out));
     union {
-        sphere { _at, _size texture { CreatureHide scale 3 } }
-        cone { _at, _size * 0.45, _at + _spur, 0 texture { CreaturePlate } }
+        sphere { _at, _size }
+        cone { _at, _size * 0.85, _at + _point * _size * 2, _size * 0.15 }
+        cone {
+            _at + _point * _size * 1.5, _size * 0.3, _at + _point * _size * 1.9 + <1.6, 0.2, 0> * _size, 0
+            texture { CreaturePlate }
+        }
+        texture { CreatureHide scale 3 }
     }
 #end
 // Green from the hole below it, the flash on one edge only, so that it stays one solid black, and next to nothing in
 // front.
 light_group {
-    Lamp(Hole + <-2, 4, -11>, <0.6, 1.0, 0.55>, 16)
+    Lamp(<18, 4, 11>, <0.6, 1.0, 0.55>, 16)
     Fill(<3, 3.2, 7.5> * 6, Heading(EyeBearing + 58, 30))
     Fill(<0.1, 0.1, 0.2>, Heading(EyeBearing + 150, 40))
     union {
-        // Up out of the hole, and then it breaks three times at joints that should not be there.
-        CreatureBody(Hole - y * 12, Hole, Hole + <2, 7, 1>, Kink, 6.5, -z)
-        Knuckle(Kink, 7, <6, -2, 0>)
-        CreatureBody(Kink, Mix(Kink, Low, 0.33), Mix(Kink, Low, 0.66), Low, 6.2, -z)
-        Knuckle(Low, 6.8, <4, 6, 2>)
-        CreatureBody(Low, Mix(Low, High, 0.33) + y * 4, Mix(Low, High, 0.66) + y * 4, High, 5.6, y)
-        Knuckle(High, 6, <-3, 7, 1>)
+        // Up out of the hole, far over the ruins, and there it folds back on itself like a knee the wrong way.
+        CreatureBody(Root, Mix(Root, Fold, 0.33) + x * 2, Mix(Root, Fold, 0.66) - x * 4, Fold, 5.6, -z)
+        WrongKnee(Fold, 5.6, Fold - Root, Nape - Fold)
+        CreatureBody(Fold, Mix(Fold, Nape, 0.33) + <1, 2, 0>, Mix(Fold, Nape, 0.66) + <1, 2, 0>, Nape, 4.4, y)
         // The head hangs over him, the jaws shut.
         CreatureHead(Nape, Gaze, -12, 5.5, 0, 0.95, 0.12)
     }
