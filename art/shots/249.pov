@@ -114,8 +114,9 @@ light_group {
     Fill(<3, 3.2, 7.5> * 6, Heading(EyeBearing + 58, 30))
     Fill(<0.1, 0.1, 0.2>, Heading(EyeBearing + 150, 40))
     union {
-        // Up out of the hole, far over the ruins, and there it folds back on itself like a knee the wrong way.
-        CreatureBody(Root, Mix(Root, Fold, 0.33) + x * 2, Mix(Root, Fold, 0.66) - x * 4, Fold, 5.6, -z)
+        // Up out of the hole with its spined back to the flash, far over the ruins, and there it folds back on itself
+        // like a knee the wrong way.
+        CreatureBody(Root, Mix(Root, Fold, 0.33) + x * 2, Mix(Root, Fold, 0.66) - x * 4, Fold, 5.6, x * 0.5 - z)
         WrongKnee(Fold, 5.6, Fold - Root, Nape - Fold)
         CreatureBody(Fold, Mix(Fold, Nape, 0.33) + <1, 2, 0>, Mix(Fold, Nape, 0.66) + <1, 2, 0>, Nape, 4.4, y)
         // The head hangs over him, the jaws shut.
