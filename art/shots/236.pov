@@ -3,7 +3,9 @@
 // Frames: 6
 #include "kit/kit.inc"
 #include "sets/cave.inc"
-#include "sets/maw.inc"
+#include "sets/creature.inc"
+
+#declare CreatureClose = true;
 
 #declare Napes = array[6] {
     <0, 0, 0>, <0, 0, 0>, <0.8, 2.2, 2.9>, <0.5, 1.9, 1.3>, <0.4, 1.65, -0.1>, <0.4, 0.85, 0.2>
@@ -24,11 +26,11 @@ CreatureLit(union {
     #if (Frame < 3)
         // The eye lies among them, lidded; the head it belongs to is still turned away into the coils.
         object {
-            MawEye((Frame = 1 ? 0 : 0.8), 0.14, z) scale 0.6 Along(Eye - EyeAt) translate EyeAt
+            CreatureEye((Frame = 1 ? 0 : 0.8), 0.14, z) scale 0.6 Along(Eye - EyeAt) translate EyeAt
         }
         object { Ellipsoid(EyeAt + z * 0.5, <1.1, 0.8, 0.6>) texture { CreatureHide } }
     #else
-        MawHead(Nape, Ways[Frame - 1], 8, 1.1, Gapes[Frame - 1], 0.9, 0.2 - Frame * 0.02)
+        CreatureHead(Nape, Ways[Frame - 1], 8, 1.1, Gapes[Frame - 1], 0.9, 0.2 - Frame * 0.02)
         // The neck stops short inside the back of the skull, so that it does not show down the throat.
         #local _neck = Nape - vnormalize(Ways[Frame - 1]) * 0.7;
         CreatureBody(<-1, 2, 4>, <2, 2.2, 3.6>, _neck + <1, 1, 2.5>, _neck, 0.85, y)
