@@ -14,12 +14,12 @@ Hero() Hips(y * 0.8) Lean(-6, 0, 0) Look(-4, 8) Mood(<0.9, 10, 0.002, -0.45, 0>)
 #declare Mouth = HeadPoint(Lips, HeroPlace, HeroToward);
 Actor(HeroPlace, HeroToward)
 
-// The cup is tipped to him, its near rim on his lips.
+// The cup is tipped to him, its near rim pressed to his shut lips, so that no gap shows between them and his nose.
 #declare BearerPlace = <0.8, 0, -4.0>;
 #declare BearerToward = <-1, 0, -4.05>;
 #declare Toward = vnormalize((BearerPlace - Mouth) * <1, 0, 1>);
 #declare Tip = vnormalize(y - Toward * 0.7);
-#declare Rim = Mouth + Toward * 0.07 + y * 0.012;
+#declare Rim = Mouth + Toward * 0.07 + y * 0.024;
 RitualCultist(5) Hips(y * 0.86) Lean(12, 0, 0) RestArms() Look(-6, -6)
 HandTo(Left, Rim - Tip * 0.16, 0.075, Fist, <-1, -1, 0>, BearerPlace, BearerToward)
 Hold(Left, object { RitualCup Reorient_Trans(y, vrotate(Tip, -y * BearingOf(BearerToward - BearerPlace))) })
